@@ -1,0 +1,97 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace zx {
+namespace {
+
+struct LogRegistry {
+    std::vector<std::pair<int, Log::Sink>> sinks;
+    int nextId = 1;
+    int muteCount = 0;
+    bool echo = true;
+};
+
+LogRegistry& Registry() {
+    static LogRegistry registry;
+    return registry;
+}
+
+}  // namespace
+
+const char* Log::LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Log:
+            return "log";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
+    }
+    return "log";
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogRegistry& r = Registry();
+    if (r.echo && r.muteCount == 0) {
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                     message.data());
+    }
+    // Copy so that a sink may add or remove sinks while being called.
+    auto sinks = r.sinks;
+    for (auto& [id, sink] : sinks)
+        sink(level, message);
+}
+
+int Log::AddSink(Sink sink) {
+    LogRegistry& r = Registry();
+    r.sinks.emplace_back(r.nextId, std::move(sink));
+    return r.nextId++;
+}
+
+void Log::RemoveSink(int id) {
+    auto& sinks = Registry().sinks;
+    std::erase_if(sinks, [id](const auto& s) { return s.first == id; });
+}
+
+void Log::SetEchoToStderr(bool echo) {
+    Registry().echo = echo;
+}
+
+LogCapture::LogCapture() {
+    Registry().muteCount++;
+    sink_ = Log::AddSink([this](LogLevel level, std::string_view message) {
+        entries_.push_back({level, std::string(message)});
+    });
+}
+
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sink_);
+    Registry().muteCount--;
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    for (const auto& e : entries_)
+        if (e.level == level && e.message.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    for (const auto& e : entries_)
+        if (e.message.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+int LogCapture::Count(LogLevel level) const {
+    int n = 0;
+    for (const auto& e : entries_)
+        n += e.level == level ? 1 : 0;
+    return n;
+}
+
+}  // namespace zx

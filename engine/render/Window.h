@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace zx {
+
+/// Settings of the game window.
+struct WindowConfig {
+    std::string title = "Zandrix";
+    int width = 540;   ///< initial width in pixels (9:16 portrait with the height)
+    int height = 960;  ///< initial height in pixels
+    bool resizable = true;
+};
+
+/// The desktop window with its OpenGL 3.3 core context. As an engine system it pumps the
+/// window's events before the frame callbacks and presents the frame after rendering.
+class Window final : public EngineSystem {
+public:
+    using EventListener = std::function<void(const SDL_Event&)>;
+
+    explicit Window(Engine& engine) : engine_(engine) {}
+    ~Window() override;
+
+    /// Opens the window; false (with a logged error) when no display or GL context is had.
+    bool Open(const WindowConfig& config);
+    bool isOpen() const { return window_ != nullptr; }
+    /// Size of the drawable area in pixels.
+    int width() const;
+    int height() const;
+    /// Whether the user asked to close the window.
+    bool closeRequested() const { return closeRequested_; }
+
+    /// Receives every window event (input, resizes) as it is pumped.
+    void AddListener(EventListener listener) { listeners_.push_back(std::move(listener)); }
+    /// Colour the frame is cleared to before drawing.
+    Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    /// Whether the window presents the frame itself; the renderer turns this off.
+    bool presentsItself = true;
+
+    /// Presents the drawn frame.
+    void Present();
+
+    void Input() override;
+    void Render() override;
+
+private:
+    Engine& engine_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::vector<EventListener> listeners_;
+    bool closeRequested_ = false;
+};
+
+/// Whether a display can be opened (an X11 or Wayland display is named).
+bool DisplayAvailable();
+
+/// Runs frames in the window until it is closed, the engine quits or maxFrames (> 0) ran,
+/// each frame as long as real time took.
+void RunWindowLoop(Engine& engine, Window& window, int maxFrames);
+
+}  // namespace zx
