@@ -8,11 +8,17 @@
 
 namespace zx {
 namespace {
-Engine* g_current = nullptr;  // the engine registry: the live engine the facades use
+// The engine registry: live engines in order of construction; the last one is current.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+Engine* g_current = nullptr;
 constexpr double kStepTolerance = 1e-7;
 }  // namespace
 
-Engine::Engine() : previous_(g_current) {
+Engine::Engine() {
+    LiveEngines().push_back(this);
     g_current = this;
     survivors_ = std::make_unique<Scene>();
     survivors_->name = "DontDestroyOnLoad";
@@ -36,7 +42,8 @@ Engine::~Engine() {
     }
     objects_.clear();
     systems_.clear();
-    g_current = previous_;
+    std::erase(LiveEngines(), this);
+    g_current = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
 
 Engine& Engine::Current() {
@@ -463,7 +470,7 @@ void Engine::ForEachLiveComponent(F&& f) {
 
 void Engine::Step(float realDelta) {
     Engine* saved = g_current;
-    g_current = this;
+    g_current = this;  // a stepped engine is current while it runs
     inFrame_ = true;
     TimeState& t = time_;
     t.frameCount++;

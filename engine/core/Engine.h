@@ -32,7 +32,8 @@ public:
 };
 
 /// One engine: objects, scenes, templates, clocks, random source, routines and systems. The
-/// most recently constructed live engine is the current one, which the static facades use.
+/// most recently constructed live engine is the current one, which the static facades use
+/// (while an engine runs a frame, it is current).
 /// Destroying the engine ends the process's world silently: no component gets callbacks then.
 class Engine {
 public:
@@ -205,7 +206,6 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
-    Engine* previous_ = nullptr;
 };
 
 /// Shortcuts to the current engine for game code.

@@ -221,3 +221,20 @@ TEST(FormatTest, FillsIndexedPlaceholders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineRegistryTest, ReplacingAnEngineLeavesTheNewOneCurrent) {
+    auto first = std::make_unique<zx::Engine>();
+    auto second = std::make_unique<zx::Engine>();
+    EXPECT_EQ(&zx::Engine::Current(), second.get());
+    first.reset();
+    EXPECT_EQ(&zx::Engine::Current(), second.get());
+    first = std::make_unique<zx::Engine>();
+    second.reset();
+    EXPECT_EQ(&zx::Engine::Current(), first.get());
+    first.reset();
+    EXPECT_FALSE(zx::Engine::HasCurrent());
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace zx {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteAll(int fd, std::string_view content) {
+    const char* p = content.data();
+    size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Syncs a folder so that a rename inside it is itself on storage.
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileText(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return std::move(out).str();
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool CreateFolders(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return true;
+    fs::create_directories(path, ec);
+    if (ec || !fs::is_directory(path, ec)) {
+        Log::Error("Could not create folder " + path + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view content) {
+    static std::atomic<unsigned> counter{0};
+    fs::path target(path);
+    fs::path folder = target.parent_path();
+    if (!folder.empty() && !CreateFolders(folder.string()))
+        return false;
+    std::string temp =
+        path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("Could not write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    int err = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        Log::Error("Could not write " + path + ": " + std::strerror(err));
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+}  // namespace zx

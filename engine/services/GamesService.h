@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zx {
+
+/// One line of a leaderboard.
+struct ScoreEntry {
+    int rank = 0;                ///< 1 for the best
+    std::string userId;          ///< the player's id on the service
+    std::string formattedValue;  ///< the score as the service shows it
+    int64_t value = 0;           ///< the score
+};
+
+/// Which players a score query covers.
+enum class LeaderboardScope { Global, FriendsOnly };
+
+/// The platform's games service: sign-in and leaderboards. Callbacks run on the main thread,
+/// at times inside the call that asked for them.
+class GamesService {
+public:
+    using DoneCallback = std::function<void(bool success)>;
+    /// success and the service's message.
+    using ResultCallback = std::function<void(bool success, const std::string& message)>;
+    using ScoresCallback =
+        std::function<void(bool success, const std::vector<ScoreEntry>& entries)>;
+
+    virtual ~GamesService() = default;
+
+    /// Signs the local player in; onDone gets the outcome.
+    virtual void Authenticate(DoneCallback onDone) = 0;
+    virtual bool isAuthenticated() const = 0;
+    /// The local player's id on the service.
+    virtual std::string localUserId() const = 0;
+
+    /// Loads the list of leaderboards; onDone gets success and a message.
+    virtual void LoadLeaderboards(ResultCallback onDone) = 0;
+    /// Whether a leaderboard of this id exists.
+    virtual bool HasLeaderboard(std::string_view boardId) const = 0;
+    /// Submits a score (the service keeps each player's best); onDone gets success and a
+    /// message. A null callback is allowed.
+    virtual void SubmitScore(std::string_view boardId, int64_t score, std::string_view tag,
+                             ResultCallback onDone) = 0;
+    /// Loads a board's scores, best first.
+    virtual void LoadScores(std::string_view boardId, LeaderboardScope scope,
+                            ScoresCallback onDone) = 0;
+    /// The local player's all-time score on a board, when there is one.
+    virtual std::optional<int64_t> PlayerScore(std::string_view boardId) const = 0;
+
+    /// Shows one board's screen.
+    virtual void ShowLeaderboard(std::string_view boardId) = 0;
+    /// Shows the screen of all boards.
+    virtual void ShowAllLeaderboards() = 0;
+    /// Shows a native message box.
+    virtual void ShowMessageBox(std::string_view title, std::string_view text) = 0;
+};
+
+}  // namespace zx

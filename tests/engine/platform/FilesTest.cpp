@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempFolder {
+    std::string path;
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "zx-files-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() { fs::remove_all(path); }
+    std::string File(const std::string& name) const { return path + "/" + name; }
+    size_t Entries(const std::string& sub = "") const {
+        size_t n = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(path + "/" + sub))
+            ++n;
+        return n;
+    }
+};
+
+TEST(Files, AtomicWriteMakesFoldersReplacesWholeAndLeavesNoTemporaryFile) {
+    TempFolder folder;
+    zx::LogCapture log;
+    const std::string path = folder.File("zandrix-content/settings.json");
+    ASSERT_TRUE(zx::WriteFileAtomic(path, "first, rather long content"));
+    ASSERT_TRUE(zx::WriteFileAtomic(path, "second"));
+    EXPECT_EQ(zx::ReadFileText(path), "second");
+    EXPECT_EQ(folder.Entries("zandrix-content"), 1u);
+    // Bytes pass unchanged, NUL and non-ASCII included.
+    std::string binary("\x89PNG\r\n\x1a\n\0\xff", 10);
+    ASSERT_TRUE(zx::WriteFileAtomic(path, binary));
+    EXPECT_EQ(zx::ReadFileText(path), binary);
+    EXPECT_TRUE(zx::WriteFileAtomic(path, ""));
+    EXPECT_EQ(zx::ReadFileText(path), "");
+    EXPECT_EQ(log.Count(zx::LogLevel::Error), 0);
+}
+
+TEST(Files, AFailedWriteIsLoggedAndKeepsTheOldFile) {
+    TempFolder folder;
+    zx::LogCapture log;
+    const std::string path = folder.File("settings.json");
+    ASSERT_TRUE(zx::WriteFileAtomic(path, "good"));
+    fs::create_directory(folder.File("settings.json.dir"));
+    // The target is a folder: the rename fails.
+    EXPECT_FALSE(zx::WriteFileAtomic(folder.File("settings.json.dir"), "bad"));
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "Could not write"));
+    // A folder in the way of the path's folder.
+    EXPECT_FALSE(zx::WriteFileAtomic(folder.File("settings.json/inner.json"), "bad"));
+    EXPECT_EQ(zx::ReadFileText(path), "good");
+    EXPECT_EQ(folder.Entries(), 2u);  // no temporary file left behind
+}
+
+TEST(Files, ReadingAMissingFileOrAFolderGivesNothingQuietly) {
+    TempFolder folder;
+    zx::LogCapture log;
+    EXPECT_FALSE(zx::ReadFileText(folder.File("missing.json")));
+    EXPECT_FALSE(zx::ReadFileText(folder.path));
+    EXPECT_FALSE(zx::FileExists(folder.path));
+    EXPECT_FALSE(zx::FileExists(folder.File("missing.json")));
+    EXPECT_TRUE(log.entries().empty());
+}
+
+TEST(AppPaths, TheDataDirSettingIsUsedAndMadeAndBothFoldersEndWithASeparator) {
+    TempFolder folder;
+    const std::string data = folder.File("data/dir");
+    zx::AppPaths paths = zx::AppPaths::Resolve(data, folder.File("built-in"));
+    EXPECT_EQ(paths.dataFolder(), data + "/");
+    EXPECT_TRUE(fs::is_directory(data));
+    EXPECT_EQ(paths.builtInFolder(), folder.File("built-in/"));
+    EXPECT_EQ(paths.DataPath("preferences.db"), data + "/preferences.db");
+    EXPECT_EQ(paths.BuiltInPath("settings.json"), folder.File("built-in/settings.json"));
+    // A trailing separator is not doubled.
+    EXPECT_EQ(zx::AppPaths(data + "/", "x/").dataFolder(), data + "/");
+}
+
+TEST(AppPaths, BuiltInFilesDefaultToTheContentFolderBesideTheProgram) {
+    TempFolder folder;
+    zx::AppPaths paths = zx::AppPaths::Resolve(folder.path, "");
+    std::string program = fs::canonical("/proc/self/exe").parent_path().string();
+    EXPECT_EQ(paths.builtInFolder(), program + "/content/");
+}
+
+}  // namespace
