@@ -125,9 +125,14 @@ void Engine::EndBatch() {
         return;
     std::vector<Component*> batch;
     batch.swap(pendingCreate_);
+    // A scene load asked for by a hook waits until every hook of the batch has run.
+    ++hookDepth_;
     for (Component* c : batch)
         if (c->IsAlive() && c->gameObject_->activeInHierarchy_)
             CreateComponent(*c);
+    --hookDepth_;
+    if (!inFrame_ && hookDepth_ == 0)
+        DrainQueuedLoads();
 }
 
 void Engine::DetachFromParentOrScene(GameObject& o) {
@@ -328,7 +333,7 @@ void Engine::LoadScene(std::string_view name, LoadSceneMode mode) {
     }
     // A load asked for inside a frame or a build waits until that is over.
     queuedLoads_.emplace_back(it->first, mode);
-    if (!inFrame_ && batchDepth_ == 0)
+    if (!inFrame_ && batchDepth_ == 0 && hookDepth_ == 0)
         DrainQueuedLoads();
 }
 
@@ -375,9 +380,12 @@ void Engine::BuildScene(const SceneEntry& entry, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         for (auto& s : scenes_)
             UnloadScene(*s);
-        // Unloaded scenes are released once their objects are.
-        CollectGarbage();
         scenes_.clear();
+        // Held preloads belonged to the scenes being left.
+        for (auto& op : asyncLoads_)
+            if (!op->isDone)
+                op->dropped = true;
+        asyncLoads_.clear();
     }
     auto scene = std::make_unique<Scene>();
     scene->name = entry.name;
@@ -395,8 +403,6 @@ void Engine::BuildScene(const SceneEntry& entry, LoadSceneMode mode) {
     builder();
     building_ = nullptr;
     EndBatch();
-    if (!inFrame_ && batchDepth_ == 0)
-        DrainQueuedLoads();
 }
 
 Scene* Engine::activeScene() const {

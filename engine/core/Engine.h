@@ -78,7 +78,8 @@ public:
     /// An unknown name logs an error and loads nothing.
     void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    /// Starts an asynchronous single-mode load; null for an unknown name.
+    /// Starts an asynchronous single-mode load; null for an unknown name. A single-mode load
+    /// of any scene voids the loads still held.
     std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);
     /// The active scene (the most recently loaded), or null before any load.
     Scene* activeScene() const;
@@ -191,6 +192,7 @@ private:
     std::vector<Component*> pendingStart_;
     bool garbage_ = false;
     int batchDepth_ = 0;
+    int hookDepth_ = 0;  // creation hooks of a batch running
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> survivors_;

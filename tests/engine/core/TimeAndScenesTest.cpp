@@ -238,3 +238,47 @@ TEST(EngineRegistryTest, ReplacingAnEngineLeavesTheNewOneCurrent) {
 }
 
 }  // namespace
+
+namespace {
+
+using zxtest::EngineTest;
+
+TEST_F(EngineTest, LoadFromACreationHookWaitsForTheBuildsHooks) {
+    // The boot scene's loader asks for the next scene from its creation hook; that scene is
+    // built once every hook of the boot scene has run, and nothing freed is touched.
+    struct LoadsNext : zx::Component {
+        void OnCreate() override { gameObject().engine().LoadScene("next"); }
+    };
+    struct After : zx::Component {
+        bool* created;
+        explicit After(bool* c) : created(c) {}
+        void OnCreate() override { *created = true; }
+    };
+    bool afterCreated = false;
+    engine->RegisterScene("boot", 0, [&] {
+        engine->CreateObject("loader").AddComponent<LoadsNext>();
+        engine->CreateObject("after").AddComponent<After>(&afterCreated);
+    });
+    engine->RegisterScene("next", 1, [&] { engine->CreateObject("next object"); });
+    engine->LoadScene(0);
+    EXPECT_TRUE(afterCreated);
+    EXPECT_EQ(engine->activeScene()->name, "next");
+    Frames(2);
+    EXPECT_EQ(engine->objectCount(), 1u);
+}
+
+TEST_F(EngineTest, SynchronousLoadVoidsHeldPreloads) {
+    engine->RegisterScene("a", 0, [] {});
+    engine->RegisterScene("b", 1, [] {});
+    engine->LoadScene("a");
+    auto held = engine->LoadSceneAsync("b");
+    held->allowSceneActivation = false;
+    Frames(1);
+    engine->LoadScene("a");
+    EXPECT_TRUE(held->dropped);
+    held->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_EQ(engine->activeScene()->name, "a");
+}
+
+}  // namespace
