@@ -156,6 +156,8 @@ inline bool Approximately(float a, float b) {
 }
 /// Rotates v by angle degrees counter-clockwise.
 inline Vec2 Rotate(Vec2 v, float degrees) {
+    if (degrees == 0.0f)
+        return v;  // the common case: most objects never turn
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
