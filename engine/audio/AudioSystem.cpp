@@ -259,7 +259,7 @@ void AudioSystem::SyncHeld(Voice& v) {
     Output().SetHeld(v.id, held);
 }
 
-void AudioSystem::Input() {
+void AudioSystem::GatherInput() {
     if (voices_.empty())
         return;
     const TimeState& t = engine_.time();

@@ -91,7 +91,7 @@ public:
     bool hapticAvailable() const { return haptic_ != nullptr; }
 
     /// Moves the voices on by this frame's real time.
-    void Input() override;
+    void GatherInput() override;
 
 private:
     friend class AudioSource;

@@ -41,7 +41,9 @@ Engine::~Engine() {
         o->MarkDead();
     }
     objects_.clear();
-    systems_.clear();
+    // Later systems may rely on earlier ones (the renderer on the window): end them first.
+    while (!systems_.empty())
+        systems_.pop_back();
     std::erase(LiveEngines(), this);
     g_current = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
@@ -505,7 +507,7 @@ void Engine::Step(float realDelta) {
     }
 
     for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->Input();
+        systems_[i]->GatherInput();
     RunStarts();
     ForEachLiveComponent([](Component& c) { c.OnFrame(); });
     routines_.RunFrameWaits();

@@ -24,7 +24,7 @@ public:
     /// After the physics-step callbacks of each step: step the simulation, deliver contacts.
     virtual void FixedStep() {}
     /// Before the frame callbacks: gather input.
-    virtual void Input() {}
+    virtual void GatherInput() {}
     /// After the late-frame callbacks: draw.
     virtual void Render() {}
     /// After destruction at the end of the frame.

@@ -204,7 +204,7 @@ void Input::SetTouches(std::vector<Touch> touches) {
 
 // ---- The input phase ---------------------------------------------------------------------
 
-void Input::Gather() {
+void Input::GatherInput() {
     Listen();
     // Last frame's ends are gone; the rest rest until an event moves them.
     std::erase_if(active_, [](const Active& a) { return Ended(a.touch.phase); });

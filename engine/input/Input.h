@@ -14,22 +14,12 @@ union SDL_Event;
 
 namespace zx {
 
-/// Takes the frame's input hook for Input: a class cannot declare a member function of its
-/// own name, so the hook is handed on as Gather.
-class InputStage : public EngineSystem {
-public:
-    void Input() final { Gather(); }
-
-protected:
-    virtual void Gather() = 0;
-};
-
 /// Touches, mouse, keys and the application's pause and focus, gathered once a frame before
 /// the frame callbacks. Events come from the window (real touches, the mouse, whose left
 /// button is also a touch, the keyboard) and from scripts or direct injection; all of them
 /// move through the phases as on a device: a touch is Began in its first frame, Moved or
 /// Stationary after, Ended or Canceled in the frame it goes, and gone the frame after.
-class Input final : public InputStage {
+class Input final : public EngineSystem {
 public:
     explicit Input(Engine& engine);
     ~Input() override;
@@ -128,7 +118,7 @@ private:
     static bool IsTouch(const Raw& r) { return r.kind <= Kind::TouchCancel; }
     static Raw TouchEvent(Kind kind, Key key, Vec2 position, bool hasPosition);
     static Raw KeyEvent(bool down, KeyCode code);
-    void Gather() override;
+    void GatherInput() override;
     void Listen();
     void Submit(const Raw& raw);  // from the window: at once when this frame was gathered
     void Apply(const Raw& raw, std::vector<Raw>& deferred);

@@ -63,7 +63,7 @@ int Window::height() const {
     return h;
 }
 
-void Window::Input() {
+void Window::GatherInput() {
     if (!window_)
         return;
     SDL_Event event;

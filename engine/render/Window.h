@@ -47,7 +47,7 @@ public:
     /// Presents the drawn frame.
     void Present();
 
-    void Input() override;
+    void GatherInput() override;
     void Render() override;
 
 private:

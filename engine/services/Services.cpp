@@ -198,7 +198,7 @@ void Services::SetShare(std::unique_ptr<ShareService> share) {
         share_ = std::move(share);
 }
 
-void Services::Input() {
+void Services::GatherInput() {
     if (localAds_)
         localAds_->Update();
 }

@@ -99,7 +99,7 @@ public:
     LocalVideoAds* localVideoAds();
 
     /// Delivers the video events that are due, before the frame callbacks.
-    void Input() override;
+    void GatherInput() override;
 
 private:
     void EnsureConfigured();
