@@ -1,10 +1,14 @@
 #include "scenes/GameSetup.h"
 
+#include "scenes/FrameScenes.h"
+
 namespace Zandrix {
 
 void RegisterGame(zx::Engine& engine, const LaunchOptions& /*options*/) {
-    // The boot scene; its start-up components arrive with the game frame.
-    engine.RegisterScene("boot", kBootSceneIndex, [] {});
+    RegisterFrameTemplates(engine);
+    RegisterBootScene(engine);
+    // Replaced one by one as the scenes themselves are built.
+    RegisterPlaceholderScenes(engine);
 }
 
 }  // namespace Zandrix

@@ -1,0 +1,10 @@
+#include "progression/DestroyVehiclesJob.h"
+
+namespace Zandrix {
+
+void DestroyVehiclesJob::Start() {
+    Job::Start();
+    numberOfDestroyedVehicles = 0;
+}
+
+}  // namespace Zandrix

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "progression/Job.h"
+#include "road/VehicleType.h"
+
+namespace Zandrix {
+
+/// Damage a number of traffic vehicles (of some kinds, or any) in one run; the traffic
+/// director spawns its target vehicles at intervals while it is active.
+class DestroyVehiclesJob final : public Job {
+public:
+    DestroyVehiclesJob() = default;
+    DestroyVehiclesJob(int jobReward, int count, VehicleType type)
+        : Job(jobReward), numberOfVehiclesToDestroy(count), vehicleType(type) {}
+
+    /// The common start, then the count starts again.
+    void Start() override;
+    VehicleType GetVehicleType() const { return vehicleType; }
+
+    /// Vehicles to wreck.
+    int numberOfVehiclesToDestroy = 0;
+    /// The kinds that count (bit flags); None counts every vehicle.
+    VehicleType vehicleType = VehicleType::None;
+    /// Vehicles wrecked so far in this job; not stored.
+    int numberOfDestroyedVehicles = 0;
+};
+
+}  // namespace Zandrix

@@ -1,0 +1,255 @@
+#include "road/player/PlayerServices.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "frame/Audio.h"
+#include "frame/GameManager.h"
+#include "progression/DestroyVehiclesJob.h"
+#include "progression/JobManager.h"
+#include "progression/Popup.h"
+#include "progression/Tutorial.h"
+#include "road/LaneSpawn.h"
+#include "road/Road.h"
+#include "road/camera/screenShaker.h"
+#include "screen/ApproachingIndicatorOverseer.h"
+#include "screen/DrivingSceneCanvasController.h"
+#include "screen/GameplayMessages.h"
+#include "screen/HPGauge.h"
+#include "screen/PregamePowerupPanel.h"
+#include "screen/fireBtn.h"
+#include "traffic/CarSpawner.h"
+#include "traffic/Prop.h"
+
+namespace Zandrix::player {
+
+namespace {
+
+DrivingSceneCanvasController* Screen() {
+    return DrivingSceneCanvasController::Instance();
+}
+
+// Runs f on the audio manager when there is one.
+template <class F>
+void WithAudio(F&& f) {
+    if (Audio* audio = Audio::Instance())
+        f(*audio);
+}
+
+// The job manager when one exists; never makes one.
+JobManager* ExistingJobManager() {
+    if (JobManager* registered = JobManager::RegisteredInstance())
+        return registered;
+    return zx::Engine::Current().FindFirstOfType<JobManager>();
+}
+
+}  // namespace
+
+bool IsPausePanelShown() {
+    const auto* screen = Screen();
+    return screen && screen->PauseGamePanelShown;
+}
+
+bool IsPrePregame() {
+    const auto* screen = Screen();
+    return screen && screen->isPrePregame;
+}
+
+bool IsLoadingCoverShown() {
+    const auto* screen = Screen();
+    return screen && screen->LoadingPanel && screen->LoadingPanel->activeInHierarchy();
+}
+
+bool IsGameStarted() {
+    const auto* screen = Screen();
+    return screen && screen->gameStarted;
+}
+
+void SetGameStarted(bool started) {
+    if (auto* screen = Screen())
+        screen->gameStarted = started;
+}
+
+void StartDrivingForTheFirstTime() {
+    if (auto* screen = Screen())
+        screen->StartDrivingForTheFirstTime();
+}
+
+void StartDriving() {
+    if (auto* screen = Screen())
+        screen->StartDriving();
+}
+
+void DeductFuel(std::function<void()> action) {
+    if (auto* screen = Screen())
+        screen->DeductFuel(std::move(action));
+}
+
+void ActivatePauseButton() {
+    if (auto* screen = Screen())
+        screen->activatePauseBtn();
+}
+
+void DeactivatePauseButton() {
+    if (auto* screen = Screen())
+        screen->deactivatePauseBtn();
+}
+
+bool IsPauseButtonActive() {
+    const auto* screen = Screen();
+    return screen && screen->pauseButton && screen->pauseButton->activeInHierarchy();
+}
+
+void DeactivateFireButton() {
+    if (auto* screen = Screen())
+        screen->deactivateFireBtn();
+}
+
+void ActivateFireOrNoAmmoButton(zx::Vec3 screenPosition) {
+    if (auto* screen = Screen())
+        screen->activateFireOrNoAmmoBtn(screenPosition.xy());
+}
+
+void ShowFingerIndicator(zx::Vec3 worldPosition) {
+    if (auto* screen = Screen())
+        screen->showFingerIndicator(worldPosition);
+}
+
+void AddFireButtonListener(const zx::Component& owner, std::function<void()> onClick) {
+    auto* screen = Screen();
+    fireBtn* holder = screen ? screen->FireButton.Get() : nullptr;
+    if (holder && holder->btn)
+        holder->btn->onClick.AddListener(owner, std::move(onClick));
+}
+
+bool IsShieldActive() {
+    const auto* screen = Screen();
+    return screen && screen->IsShieldActive;
+}
+
+void FlashRedOverlay() {
+    if (auto* screen = Screen())
+        screen->FlashRedOverlay();
+}
+
+void ShowHealthBar(int maxHitpoints) {
+    auto* screen = Screen();
+    if (screen && screen->HPGauge)
+        screen->HPGauge->Show(maxHitpoints);
+}
+
+void MoveHealthBarTo(int hitpoints) {
+    auto* screen = Screen();
+    if (screen && screen->HPGauge)
+        screen->HPGauge->GoTo(hitpoints);
+}
+
+void ResetApproachSigns() {
+    auto* screen = Screen();
+    if (screen && screen->ApproachingIndicatorOverseer)
+        screen->ApproachingIndicatorOverseer->ResetAll();
+}
+
+void HideFirstPoliceChaseMessage() {
+    auto* screen = Screen();
+    if (screen && screen->gameplayMessages)
+        screen->gameplayMessages->HideFirstPoliceChaseMessage();
+}
+
+void WaitAndShowContinueScreen(bool busted) {
+    if (auto* screen = Screen())
+        screen->WaitAndShowContinueScreen(busted);
+}
+
+void FadeAndShowMessageAndComeBackToScene() {
+    if (auto* screen = Screen())
+        screen->FadeAndShowMessageAndComeBackToScene();
+}
+
+void AddScore(float points) {
+    if (auto* screen = Screen())
+        screen->scoreUpdate(points);
+}
+
+bool IsPopupShown() {
+    const auto* screen = Screen();
+    if (screen && screen->PregamePowerupPanel && screen->PregamePowerupPanel->HasActivePopup())
+        return true;
+    return Popup::AnyInScene();
+}
+
+void PlayCarSound() {
+    WithAudio([](Audio& a) { a.playCarSound(); });
+}
+
+void StopCarSound() {
+    WithAudio([](Audio& a) { a.stopCarSound(); });
+}
+
+void PlayCrash() {
+    WithAudio([](Audio& a) { a.playCrash(); });
+}
+
+void PlayWheels() {
+    WithAudio([](Audio& a) { a.playWheels(); });
+}
+
+void PlayFrontCrashSound() {
+    WithAudio([](Audio& a) { a.playFrontCrashSound(); });
+}
+
+void PlayTireBlown() {
+    WithAudio([](Audio& a) { a.playTireBlown(); });
+}
+
+void Vibrate() {
+    WithAudio([](Audio& a) { a.Vibrate(); });
+}
+
+void SetTrafficSpawning(bool start) {
+    if (CarSpawner* spawner = CarSpawner::Instance())
+        spawner->start = start;
+}
+
+int TrafficLaneAt(float x) {
+    const CarSpawner* spawner = CarSpawner::Instance();
+    const LaneSpawn* lane = spawner ? spawner->GetLaneByHorizontalCoordinate(x) : nullptr;
+    return lane ? lane->index() : -1;
+}
+
+void StartJobVehicleSpawning() {
+    const JobManager* jobs = ExistingJobManager();
+    if (!jobs || !jobs->AreJobsActive() || !jobs->IsJobType<DestroyVehiclesJob>())
+        return;
+    if (CarSpawner* spawner = CarSpawner::Instance())
+        spawner->StartRoutine(spawner->RepeatedlySpawnJobVehicle());
+}
+
+bool IsFixedObstacle(const zx::GameObject& object) {
+    const Prop* prop = object.GetComponent<Prop>();
+    return !prop || prop->IsImmovableProp;
+}
+
+void StopWorld() {
+    GameManager::Instance().StopMovement();
+}
+
+void ShakeScreen(float amount) {
+    if (screenShaker* shaker = GameManager::Instance().ScreenShaker())
+        shaker->shakeNow(amount);
+}
+
+Road* CurrentRoad() {
+    return GameManager::Instance().Road();
+}
+
+bool IsTutorialVideoPlaying() {
+    const Tutorial* tutorial = GameManager::Instance().Tutorial();
+    return tutorial && tutorial->tutorialVideo;
+}
+
+void SetTutorialVideoPlaying(bool playing) {
+    if (Tutorial* tutorial = GameManager::Instance().Tutorial())
+        tutorial->tutorialVideo = playing;
+}
+
+}  // namespace Zandrix::player

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Math.h"
+
+namespace zx {
+class Component;
+class GameObject;
+}  // namespace zx
+
+namespace Zandrix {
+
+class Road;
+
+/// The neighbouring services the player's car calls: the driving screen, the audio manager, the
+/// traffic director, the props and the game manager's world. Kept in one place so that the car
+/// reads as the game's rules; each is a thin call into the class named in its comment.
+namespace player {
+
+// The driving screen (DrivingSceneCanvasController::Instance). Without one: nothing happens and
+// the questions read false.
+/// PauseGamePanelShown.
+bool IsPausePanelShown();
+/// isPrePregame.
+bool IsPrePregame();
+/// LoadingPanel is active.
+bool IsLoadingCoverShown();
+/// gameStarted, read and written.
+bool IsGameStarted();
+void SetGameStarted(bool started);
+/// StartDrivingForTheFirstTime().
+void StartDrivingForTheFirstTime();
+/// StartDriving(): starts the run and clears the car's prePlay.
+void StartDriving();
+/// DeductFuel(action): the fuel check, then action.
+void DeductFuel(std::function<void()> action);
+/// pauseButton: shown, hidden, whether active.
+void ActivatePauseButton();
+void DeactivatePauseButton();
+bool IsPauseButtonActive();
+/// deactivateFireBtn() and activateFireOrNoAmmoBtn(screenPosition).
+void DeactivateFireButton();
+void ActivateFireOrNoAmmoButton(zx::Vec3 screenPosition);
+/// showFingerIndicator(worldPosition).
+void ShowFingerIndicator(zx::Vec3 worldPosition);
+/// Adds a click listener to the fire button (FireButton.btn), skipped once owner is gone.
+void AddFireButtonListener(const zx::Component& owner, std::function<void()> onClick);
+/// IsShieldActive.
+bool IsShieldActive();
+/// FlashRedOverlay().
+void FlashRedOverlay();
+/// HPGauge.Show(maxHitpoints) and HPGauge.GoTo(hitpoints).
+void ShowHealthBar(int maxHitpoints);
+void MoveHealthBarTo(int hitpoints);
+/// ApproachingIndicatorOverseer.ResetAll() and gameplayMessages.HideFirstPoliceChaseMessage().
+void ResetApproachSigns();
+void HideFirstPoliceChaseMessage();
+/// WaitAndShowContinueScreen(busted) and FadeAndShowMessageAndComeBackToScene().
+void WaitAndShowContinueScreen(bool busted);
+void FadeAndShowMessageAndComeBackToScene();
+/// scoreUpdate(points).
+void AddScore(float points);
+/// PregamePowerupPanel.HasActivePopup(), or any Popup in the scene.
+bool IsPopupShown();
+
+// The audio manager (Audio::Instance()).
+void PlayCarSound();
+void StopCarSound();
+void PlayCrash();
+void PlayWheels();
+void PlayFrontCrashSound();
+void PlayTireBlown();
+void Vibrate();
+
+// The traffic director (CarSpawner::Instance).
+/// Its start flag; nothing without a director.
+void SetTrafficSpawning(bool start);
+/// GetLaneByHorizontalCoordinate(x).index; -1 without a director.
+int TrafficLaneAt(float x);
+/// Starts CarSpawner::RepeatedlySpawnJobVehicle() when the active job destroys vehicles.
+void StartJobVehicleSpawning();
+
+// Props.
+/// The object has no Prop, or its Prop is immovable.
+bool IsFixedObstacle(const zx::GameObject& object);
+
+// The game manager.
+/// GameManager::StopMovement(): road, traffic director and pick-up spawners stop.
+void StopWorld();
+/// GameManager::ScreenShaker()->shakeNow(amount).
+void ShakeScreen(float amount);
+/// The game manager's road, or null.
+Road* CurrentRoad();
+/// Tutorial::tutorialVideo of the game manager's tutorial, read and written.
+bool IsTutorialVideoPlaying();
+void SetTutorialVideoPlaying(bool playing);
+
+}  // namespace player
+}  // namespace Zandrix

@@ -1,0 +1,134 @@
+// The player's car: bombs, the distance score and the car's damage effects, in the forms the
+// run needs so far (the blast, the staged damage looks and the skid marks come later).
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/render/ParticleSystem.h"
+#include "frame/FlagsHelper.h"
+#include "frame/GameManager.h"
+#include "frame/Preferences.h"
+#include "road/Road.h"
+#include "road/RoadChunk.h"
+#include "road/player/PlayerServices.h"
+#include "road/player/VehicleController.h"
+
+namespace Zandrix {
+
+void VehicleController::ActivateExplosion() {
+    if (isCarWrecked || bombs <= 0)
+        return;
+    Detonate();
+}
+
+void VehicleController::Detonate() {
+    bombs -= 1;
+    if (Preferences::IsTutorialRunning())
+        activatedExplosion = true;
+    afterExplosion = true;
+    timerExplosion = explosionRecoveryTime;
+    SetTimeScaleAndStep(1.0f);
+}
+
+void VehicleController::InitializeBombs() {
+    bombs = Stats.bombs;
+}
+
+void VehicleController::StartRegisteringTravelledDistance() {
+    if (!FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::SpeedBasedScore))
+        return;
+    continuallyIncrementScore.Stop();
+    continuallyIncrementScore = StartRoutine(ContinuallyIncrementScoreBasedOnSpeed());
+}
+
+void VehicleController::StopIncrementingScore() {
+    continuallyIncrementScore.Stop();
+}
+
+zx::Routine VehicleController::ContinuallyIncrementScoreBasedOnSpeed() {
+    // One tick every 0.2 s of game time: half a point per world unit travelled.
+    for (;;) {
+        co_await zx::WaitSeconds{0.2f};
+        const Road* road = player::CurrentRoad();
+        player::AddScore(0.5f * ((road ? road->GetSpeed() : 0.0f) * 0.2f));
+        if (isCarWrecked || onContinueScreen) {
+            co_await zx::NextFrame{};
+            co_return;
+        }
+    }
+}
+
+void VehicleController::RepeatedlySpawnJobVehicle() {
+    player::StartJobVehicleSpawning();
+}
+
+void VehicleController::RegisterCollisionWithCivilianVehicle(zx::GameObject& /*civilian*/) {
+    lastTimePlayerCollidedWithCivilianVehicle = zx::Time::time();
+}
+
+void VehicleController::StopAllDamageEffects() {
+    isLightEngineSmokePlaying = false;
+    isHeavyEngineSmokePlaying = false;
+    if (zx::GameObject* sparks = EngineSparksHolder.Get())
+        sparks->SetActive(false);
+}
+
+void VehicleController::ApplyDamageThresholdFXs(float percentage) {
+    percentageProcessed = std::min(percentageProcessed, percentage);
+}
+
+void VehicleController::StartSkidMarks() {
+    // The skid-mark emitters arrive with the car effects.
+}
+
+void VehicleController::StartHeavyEngineSmoke() {
+    isHeavyEngineSmokePlaying = true;
+}
+
+void VehicleController::StopLightEngineSmoke() {
+    isLightEngineSmokePlaying = false;
+}
+
+void VehicleController::PlaySparks(bool play) {
+    zx::ParticleSystem* sparks = sparkesParticle.Get();
+    if (!sparks)
+        return;
+    if (play)
+        sparks->Play();
+    else
+        sparks->Stop();
+}
+
+void VehicleController::DustCheck() {
+    zx::GameObject* dust = DustParticlesHolder.Get();
+    if (dust && dust->activeSelf() && std::fabs(transform().position().x) < 1.0f) {
+        zx::Log::Error("Hiding dust aggresivelly");
+        dust->SetActive(false);
+    }
+}
+
+void VehicleController::OnTriggerEnter(zx::BoxShape& other) {
+    if (other.CompareTag("Block")) {
+        hitpoints = 0;
+        GameOverBehavierOnCol(nullptr, false);
+        return;
+    }
+    // Only the roadside walls count for the dust, not the road chunks' own sensors.
+    if (other.CompareTag("Wall") && !other.GetComponent<RoadChunk>()) {
+        if (dustTriggerCount++ <= 0)
+            if (zx::GameObject* dust = DustParticlesHolder.Get())
+                dust->SetActive(true);
+    }
+}
+
+void VehicleController::OnTriggerExit(zx::BoxShape& other) {
+    if (other.CompareTag("Wall") && !other.GetComponent<RoadChunk>()) {
+        if (--dustTriggerCount <= 0)
+            if (zx::GameObject* dust = DustParticlesHolder.Get())
+                dust->SetActive(false);
+    }
+}
+
+}  // namespace Zandrix

@@ -1,0 +1,25 @@
+#include "engine/core/Engine.h"
+#include "frame/CoroutineRunner.h"
+#include "frame/Loader.h"
+#include "frame/StartUp.h"
+#include "scenes/FrameScenes.h"
+#include "scenes/GameSetup.h"
+
+namespace Zandrix {
+
+void RegisterFrameTemplates(zx::Engine& engine) {
+    engine.RegisterTemplate("CoroutineRunner",
+                            [](zx::GameObject& root) { root.AddComponent<CoroutineRunner>(); });
+}
+
+void RegisterBootScene(zx::Engine& engine) {
+    engine.RegisterScene(kBootSceneName, kBootSceneIndex, [&engine] {
+        auto& startUp = engine.CreateObject("StartUp").AddComponent<StartUp>();
+        // Later managers join this list as they are built.
+        startUp.startUpPrefabs = {"CoroutineRunner"};
+        // Last in the scene, so the managers exist before the home scene is asked for.
+        engine.CreateObject("Loader").AddComponent<Loader>();
+    });
+}
+
+}  // namespace Zandrix

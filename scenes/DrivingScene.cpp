@@ -1,0 +1,259 @@
+#include "scenes/DrivingScene.h"
+
+#include <string>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "frame/AsyncSceneLoaderHub.h"
+#include "frame/GameManager.h"
+#include "frame/MainPanel.h"
+#include "road/Environment.h"
+#include "road/LaneSpawn.h"
+#include "road/PlayableVehicleLibrary.h"
+#include "road/Road.h"
+#include "road/VehicleFactory.h"
+#include "road/camera/CameraZoom.h"
+#include "road/camera/screenShaker.h"
+#include "road/pickups/BriefcaseSpawner.h"
+#include "road/pickups/bombsSpawner.h"
+#include "road/pickups/coinsSpawner.h"
+#include "road/player/InputReceiver.h"
+#include "road/player/VehicleController.h"
+#include "scenes/AudioTemplates.h"
+#include "scenes/RoadTemplates.h"
+#include "screen/ApproachingIndicatorOverseer.h"
+#include "screen/BombsBar.h"
+#include "screen/DrivingSceneCanvasController.h"
+#include "screen/GameplayMessages.h"
+#include "screen/HPGauge.h"
+#include "screen/fireBtn.h"
+#include "traffic/CarSpawner.h"
+
+namespace Zandrix {
+
+namespace {
+
+using H = SceneHandle;
+
+// The traffic director stands above the screen; its rows ride with it. The game manager sets
+// it back to this place when the world restarts.
+constexpr zx::Vec3 kTrafficDirectorPosition{0.0f, 15.0f, 0.0f};
+constexpr float kLaneRowBehindY = -10.0f;
+
+zx::GameObject& Child(zx::Engine& engine, zx::GameObject& parent, std::string name) {
+    zx::GameObject& child = engine.CreateObject(std::move(name));
+    child.transform().SetParent(&parent.transform(), false);
+    return child;
+}
+
+// An interface element anchored at a point of its parent, size in canvas units.
+zx::RectTransform& Element(zx::Engine& engine, zx::GameObject& parent, std::string name,
+                           zx::Vec2 anchor, zx::Vec2 position, zx::Vec2 size) {
+    zx::GameObject& o = Child(engine, parent, std::move(name));
+    auto& rect = o.AddComponent<zx::RectTransform>();
+    rect.SetAnchors(anchor);
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+zx::UIImage& Image(zx::GameObject& o, zx::Color color, bool catchesPointer = false) {
+    auto& image = o.AddComponent<zx::UIImage>();
+    image.color = color;
+    image.raycastTarget = catchesPointer;
+    return image;
+}
+
+zx::Text& Label(zx::GameObject& o, std::string text, int size) {
+    auto& label = o.AddComponent<zx::Text>();
+    label.text = std::move(text);
+    label.fontSize = size;
+    label.alignment = zx::TextAnchor::MiddleCenter;
+    label.color = zx::Color::White();
+    label.raycastTarget = false;
+    return label;
+}
+
+void BuildCamera(zx::Engine& engine) {
+    zx::GameObject& o = engine.CreateObject("Main Camera");
+    o.tag = "MainCamera";
+    o.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = o.AddComponent<zx::Camera>();
+    camera.orthographicSize = 6.985f;
+    camera.backgroundColor = zx::Color(0.36f, 0.55f, 0.3f, 1.0f);  // the verge
+    o.AddComponent<CameraZoom>();
+    o.AddComponent<screenShaker>().cameraToShake = &camera;
+}
+
+void BuildTraffic(zx::Engine& engine) {
+    zx::GameObject& o = engine.CreateObject("CarSpawner");
+    o.transform().SetPosition(kTrafficDirectorPosition);
+    auto& spawner = o.AddComponent<CarSpawner>();
+    for (LaneSpawn* lane : BuildLaneSpawnRow(engine, o.transform(), kTrafficDirectorPosition.y))
+        spawner.LaneSpawnsAhead.emplace_back(lane);
+    zx::GameObject& behind = Child(engine, o, "LaneSpawnsBehind");
+    for (LaneSpawn* lane : BuildLaneSpawnRow(engine, behind.transform(), kLaneRowBehindY))
+        spawner.LaneSpawnsBehind.emplace_back(lane);
+}
+
+void BuildPickupSpawners(zx::Engine& engine) {
+    engine.CreateObject("bombsSpawner").AddComponent<bombsSpawner>();
+    engine.CreateObject("coinsSpawner").AddComponent<coinsSpawner>();
+    engine.CreateObject("BriefcaseSpawner").AddComponent<BriefcaseSpawner>();
+}
+
+// The interface: a canvas over the screen with its main panel, and the driving screen's
+// buttons, bars and covers in it.
+void BuildInterface(zx::Engine& engine) {
+    zx::GameObject& canvasObject = engine.CreateObject("Canvas");
+    canvasObject.AddComponent<zx::Canvas>();
+    canvasObject.AddComponent<zx::CanvasScaler>().referenceResolution = {1080.0f, 1920.0f};
+    zx::GameObject& panel = Child(engine, canvasObject, "MainPanel");
+    panel.AddComponent<zx::RectTransform>().Stretch();
+    panel.AddComponent<MainPanel>();
+
+    auto& screen = canvasObject.AddComponent<DrivingSceneCanvasController>();
+    screen.InterfaceCanvas = &canvasObject;
+
+    zx::RectTransform& red = Element(engine, panel, "RedOverlay", {0.5f, 0.5f}, {}, {});
+    red.Stretch();
+    screen.RedOverlay = &Image(red.gameObject(), zx::Color(0.9f, 0.05f, 0.05f, 0.0f));
+
+    zx::RectTransform& touch =
+        Element(engine, panel, "TouchAreaIndicator", {0.5f, 0.0f}, {0.0f, 140.0f}, {220.0f, 60.0f});
+    Image(touch.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.25f));
+    screen.TouchAreaIndicator = &touch.gameObject();
+
+    zx::RectTransform& fire =
+        Element(engine, panel, "FireButton", {0.5f, 0.42f}, {}, {170.0f, 170.0f});
+    Image(fire.gameObject(), zx::Color(0.9f, 0.2f, 0.1f, 0.9f), true);
+    Label(Child(engine, fire.gameObject(), "Label"), "FIRE", 40);
+    auto& fireHolder = fire.gameObject().AddComponent<fireBtn>();
+    fireHolder.btn = &fire.gameObject().AddComponent<zx::Button>();
+    screen.FireButton = &fireHolder;
+    fire.gameObject().SetActive(false);
+
+    zx::RectTransform& noAmmo =
+        Element(engine, panel, "NoAmmoButton", {0.5f, 0.42f}, {}, {150.0f, 150.0f});
+    Image(noAmmo.gameObject(), zx::Color(0.4f, 0.4f, 0.4f, 0.8f));
+    noAmmo.gameObject().SetActive(false);
+    screen.NoAmmoButton = &noAmmo.gameObject();
+
+    zx::RectTransform& pause =
+        Element(engine, panel, "PauseButton", {1.0f, 1.0f}, {-90.0f, -90.0f}, {110.0f, 110.0f});
+    Image(pause.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.8f), true);
+    pause.gameObject().AddComponent<zx::Button>();
+    pause.gameObject().SetActive(false);
+    screen.pauseButton = &pause.gameObject();
+
+    zx::RectTransform& health =
+        Element(engine, panel, "HPGauge", {0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 36.0f});
+    Image(health.gameObject(), zx::Color(0.2f, 0.85f, 0.3f, 0.9f));
+    screen.HPGauge = &health.gameObject().AddComponent<HPGauge>();
+    health.gameObject().SetActive(false);
+
+    zx::GameObject& bombs = Child(engine, panel, "BombsBar");
+    screen.BombsBarDisplay = &bombs.AddComponent<BombsBar>();
+
+    zx::GameObject& hints = Child(engine, panel, "GameplayMessages");
+    auto& messages = hints.AddComponent<GameplayMessages>();
+    auto hint = [&](const char* name, const char* text) {
+        zx::RectTransform& box =
+            Element(engine, hints, name, {0.5f, 0.75f}, {}, {900.0f, 120.0f});
+        Label(box.gameObject(), text, 44);
+        box.gameObject().SetActive(false);
+        return &box.gameObject();
+    };
+    messages.FirstPoliceChaseMessage = hint("FirstPoliceChaseMessage", "The police are on you!");
+    messages.LongTimeWithoutHittingCarsMessage =
+        hint("LongTimeWithoutHittingCarsMessage", "Hit cars to score!");
+    screen.gameplayMessages = &messages;
+    screen.ApproachingIndicatorOverseer =
+        &Child(engine, panel, "ApproachingIndicators").AddComponent<ApproachingIndicatorOverseer>();
+
+    zx::RectTransform& loading = Element(engine, panel, "LoadingPanel", {0.5f, 0.5f}, {}, {});
+    loading.Stretch();
+    Image(loading.gameObject(), zx::Color(0.0f, 0.0f, 0.0f, 0.7f), true);
+    loading.gameObject().SetActive(false);
+    screen.LoadingPanel = &loading.gameObject();
+
+    zx::RectTransform& offer =
+        Element(engine, panel, "ContinuePanel", {0.5f, 0.5f}, {}, {900.0f, 400.0f});
+    Image(offer.gameObject(), zx::Color(0.05f, 0.05f, 0.1f, 0.85f), true);
+    Label(Child(engine, offer.gameObject(), "Label"), "Continue?", 72);
+    offer.gameObject().SetActive(false);
+    screen.ContinuePanel = &offer.gameObject();
+
+    canvasObject.AddComponent<DrivingSceneStarter>();
+}
+
+void BuildDrivingScene(zx::Engine& engine, const std::shared_ptr<PlayableVehicleLibrary>& catalogue) {
+    // The systems the scene relies on, in the order the frame should run them.
+    engine.GetSystem<zx::PhysicsWorld>();
+    engine.GetSystem<zx::Input>();
+
+    zx::GameObject& root = engine.CreateObject("Driving Scene");
+    root.AddComponent<AsyncSceneLoaderHub>().ScenesToPreload = {
+        H::Home, H::CarStore, H::WinACar, H::FreeCash, H::CardWinning};
+    engine.CreateObject("InputReceiver").AddComponent<InputReceiver>();
+
+    BuildCamera(engine);
+    BuildRoad(engine);
+    engine.Instantiate(RoadTemplateNames::DespawnColliders);
+    engine.Instantiate(RoadTemplateNames::Environment);
+    BuildTraffic(engine);
+    BuildPickupSpawners(engine);
+    if (engine.HasTemplate(kAudioTemplate))
+        engine.Instantiate(kAudioTemplate);
+    else
+        zx::Log::Warning("The driving scene has no sound rig: no \"Audio\" template");
+    BuildInterface(engine);
+    if (auto* starter = engine.FindFirstOfType<DrivingSceneStarter>())
+        starter->catalogue = catalogue;
+}
+
+}  // namespace
+
+PlayableVehicle& MakePlayerCar(zx::GameObject& root) {
+    root.transform().SetPosition({0.0f, kPlayerCarY, 0.0f});
+    return root.AddComponent<VehicleController>();
+}
+
+void RegisterDrivingScene(zx::Engine& engine, std::shared_ptr<PlayableVehicleLibrary> catalogue) {
+    if (!catalogue) {
+        zx::Log::Error("The driving scene needs the vehicle catalogue");
+        return;
+    }
+    RegisterRoadTemplates(engine, *catalogue, MakePlayerCar);
+    engine.RegisterScene(kDrivingSceneName, kDrivingSceneBuildIndex,
+                         [&engine, catalogue] { BuildDrivingScene(engine, catalogue); });
+}
+
+void DrivingSceneStarter::OnStart() {
+    if (catalogue) {
+        GameManager& manager = GameManager::Instance();
+        if (!manager.VehicleLibrary)
+            manager.VehicleLibrary = catalogue;
+        VehicleFactory& factory = VehicleFactory::Instance();
+        if (!factory.VehicleLibrary)
+            factory.VehicleLibrary = catalogue;
+    }
+    if (DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance())
+        screen->isPrePregame = false;
+    if (Environment* environment = Environment::Instance())
+        environment->SetTimeOfDay();
+    if (!VehicleController::Instance() &&
+        !VehicleFactory::Instance().InstantiatePlayerVehicle(false))
+        zx::Log::Error("The driving scene could not build the player's car");
+}
+
+}  // namespace Zandrix

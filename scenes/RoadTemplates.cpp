@@ -1,0 +1,391 @@
+#include "scenes/RoadTemplates.h"
+
+#include <string>
+
+#include "art/Sprites.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "road/EnemyDestroyerCollider.h"
+#include "road/Environment.h"
+#include "road/LaneOccupationChecker.h"
+#include "road/LaneSpawn.h"
+#include "road/LightningFlashes.h"
+#include "road/PlayableVehicle.h"
+#include "road/PlayableVehicleLibrary.h"
+#include "road/Road.h"
+#include "road/RoadChunk.h"
+#include "road/SpriteFitting.h"
+#include "road/Vehicle.h"
+
+namespace Zandrix {
+
+namespace {
+
+using Art::ArtLayout;
+
+constexpr float kScreenHeight = 13.97f;
+// Sorting orders in the default layer: road 0, props from 3, cars 10, the time-of-day tint 50,
+// weather 55, headlights 60, lightning 70.
+constexpr int kCarOrder = 10;
+constexpr int kTintOrder = 50;
+constexpr int kWeatherOrder = 55;
+constexpr int kHeadlightOrder = 60;
+constexpr int kLightningOrder = 70;
+// The y size of a car's front and back strips, in sprite units.
+constexpr float kStripDepth = 0.12f;
+
+zx::SpriteLibrary& Sprites(zx::Engine& engine) {
+    return engine.GetSystem<zx::Renderer>().sprites();
+}
+
+// The sprite of that name, generated from the art on first use.
+const zx::Sprite* EnsureSprite(zx::Engine& engine, std::string_view name) {
+    zx::SpriteLibrary& library = Sprites(engine);
+    if (const zx::Sprite* s = library.Find(name))
+        return s;
+    if (auto image = Art::GenerateSprite(name))
+        return &library.Register(std::move(*image));
+    return nullptr;
+}
+
+// The ordinary road chunk's picture; a plain asphalt strip when the art has none.
+const zx::Sprite* RoadChunkSprite(zx::Engine& engine) {
+    for (std::string_view name : {"Road_Chunk", "Road_Plain", "Road_Straight"})
+        if (const zx::Sprite* s = EnsureSprite(engine, name))
+            return s;
+    zx::Log::Warning("No road chunk sprite in the art, drawing plain asphalt");
+    const float ppu = ArtLayout::kRoadPixelsPerUnit;
+    zx::SpriteImage plain;
+    plain.name = "Road_ChunkPlain";
+    plain.pixelsPerUnit = ppu;
+    plain.image = zx::Image(static_cast<int>(ArtLayout::kChunkWidth * ppu),
+                            static_cast<int>(ArtLayout::kChunkLength * ppu),
+                            zx::Color(0.24f, 0.25f, 0.27f, 1.0f));
+    const int w = plain.image.width;
+    const uint32_t line = zx::Color(0.9f, 0.9f, 0.85f, 1.0f).ToRgba32();
+    for (int lane = 0; lane <= ArtLayout::kLaneCount; ++lane) {
+        const float x = (lane - 2.5f) * ArtLayout::kLaneWidth * ppu + w / 2.0f;
+        for (int y = 0; y < plain.image.height; ++y)
+            if (lane == 0 || lane == ArtLayout::kLaneCount || (y % 120) < 60)
+                for (int dx = -2; dx <= 2; ++dx)
+                    plain.image.Set(static_cast<int>(x) + dx, y, line);
+    }
+    return &Sprites(engine).Register(std::move(plain));
+}
+
+zx::GameObject& Child(zx::GameObject& parent, std::string name, zx::Vec3 local = {}) {
+    zx::GameObject& child = zx::CreateObject(std::move(name));
+    child.transform().SetParent(&parent.transform(), false);
+    child.transform().SetLocalPosition(local);
+    return child;
+}
+
+// A renderer of the white square stretched over a world size.
+zx::SpriteRenderer& Overlay(zx::Engine& engine, zx::GameObject& object, zx::Vec2 size,
+                            zx::Color color, int order) {
+    const zx::Sprite& white = Sprites(engine).white();
+    auto& r = object.AddComponent<zx::SpriteRenderer>();
+    r.SetSprite(&white);
+    r.color = color;
+    r.sortingOrder = order;
+    const zx::Vec2 unit = white.size();
+    object.transform().SetLocalScale(
+        {size.x / (unit.x > 0 ? unit.x : 1.0f), size.y / (unit.y > 0 ? unit.y : 1.0f), 1.0f});
+    return r;
+}
+
+zx::GameObject& Glow(zx::Engine& engine, zx::GameObject& parent, std::string name, zx::Vec3 at,
+                     zx::Vec2 size, zx::Color color, int order) {
+    zx::GameObject& glow = Child(parent, std::move(name), at);
+    const zx::Sprite* dot = Sprites(engine).Find(zx::SpriteLibrary::kSoftDot);
+    auto& r = glow.AddComponent<zx::SpriteRenderer>();
+    r.SetSprite(dot);
+    r.color = color;
+    r.sortingOrder = order;
+    const zx::Vec2 unit = dot ? dot->size() : zx::Vec2(1.0f, 1.0f);
+    glow.transform().SetLocalScale({size.x / unit.x, size.y / unit.y, 1.0f});
+    return glow;
+}
+
+void RegisterRoadChunk(zx::Engine& engine) {
+    const zx::Sprite* sprite = RoadChunkSprite(engine);
+    RoadChunk::RegisterTemplateSprite(engine, std::string(RoadTemplateNames::RoadChunk), sprite);
+    const float length = RoadChunk::LengthOf(sprite);
+    const float s = WorldPerSpriteUnit();
+    engine.RegisterTemplate(std::string(RoadTemplateNames::RoadChunk), [=](zx::GameObject& root) {
+        auto& chunk = root.AddComponent<RoadChunk>();
+        chunk.RoadChunkSprite = sprite;
+        chunk.MinProps = 1.0f;
+        chunk.MaxProps = 2.0f;
+        // The despawn colliders take the chunk once its top edge has left the screen.
+        auto& sensor = root.AddComponent<zx::BoxShape>();
+        sensor.SetTrigger(true);
+        sensor.SetCentre({0.0f, length - 0.25f});
+        sensor.SetSize({ArtLayout::kChunkWidth * s, 0.5f});
+
+        // The picture spans the chunk upward from its origin, whatever its pivot.
+        zx::GameObject& picture = Child(root, "Sprite", {0.0f, length * sprite->pivot().y, 0.0f});
+        auto& r = picture.AddComponent<zx::SpriteRenderer>();
+        r.SetSprite(sprite);
+        picture.transform().SetLocalScale({s, s, 1.0f});
+
+        chunk.PropsHolder = &Child(root, "Props");
+        // Thin props stand on the verge beside the wall, wide ones farther out.
+        const float thinX = (ArtLayout::WallInnerX() + ArtLayout::kWallWidth + 0.6f) * s;
+        const float wideX = thinX + 0.9f * s;
+        for (Side side : {Side::Left, Side::Right}) {
+            const float sign = side == Side::Left ? -1.0f : 1.0f;
+            const char* sideName = side == Side::Left ? "Left" : "Right";
+            zx::GameObject& thin = Child(root, zx::Format("ThinProps{0}", sideName));
+            zx::GameObject& wide = Child(root, zx::Format("WideProps{0}", sideName));
+            for (int i = 0; i < 3; ++i) {
+                const float y = length * (0.2f + 0.3f * static_cast<float>(i));
+                Child(thin, zx::Format("Thin{0}", i), {sign * thinX, y, 0.0f});
+                Child(wide, zx::Format("Wide{0}", i), {sign * wideX, y + 0.4f, 0.0f});
+            }
+            chunk.ThinPropsSpawnPositions[side] = &thin;
+            chunk.WidePropsSpawnPositions[side] = &wide;
+        }
+    });
+}
+
+void RegisterDespawnColliders(zx::Engine& engine) {
+    engine.RegisterTemplate(
+        std::string(RoadTemplateNames::DespawnColliders), [](zx::GameObject& root) {
+            struct Spec {
+                const char* name;
+                zx::Vec2 centre;
+                zx::Vec2 size;
+                bool trigger;
+            };
+            // Back: below the screen's bottom edge (-6.985) by more than a chunk sensor, so nothing
+            // is taken while any of it shows. Sides: well outside the 7.86-unit-wide screen, and
+            // clear of the back one, which would take them (and they it) on touching.
+            const Spec specs[] = {
+                {"LeftEnemyDestroyer", {-9.0f, 12.0f}, {2.0f, 40.0f}, false},
+                {"RightEnemyDestroyer", {9.0f, 12.0f}, {2.0f, 40.0f}, false},
+                {"BackEnemyDestroyer", {0.0f, -10.5f}, {40.0f, 4.0f}, true},
+            };
+            for (const Spec& spec : specs) {
+                zx::GameObject& d = Child(root, spec.name, {spec.centre.x, spec.centre.y, 0.0f});
+                auto& body = d.AddComponent<zx::RigidBody>();
+                body.SetKinematic(true);
+                auto& box = d.AddComponent<zx::BoxShape>();
+                box.SetSize(spec.size);
+                box.SetTrigger(spec.trigger);
+                d.AddComponent<EnemyDestroyerCollider>();
+            }
+        });
+}
+
+void RegisterLaneSpawn(zx::Engine& engine) {
+    const float laneWidth = ArtLayout::kLaneWidth * WorldPerSpriteUnit();
+    engine.RegisterTemplate(std::string(RoadTemplateNames::LaneSpawn), [=](zx::GameObject& root) {
+        auto& spawn = root.AddComponent<LaneSpawn>();
+        // A kinematic body so that walls and props moved by the road are reported too.
+        root.AddComponent<zx::RigidBody>().SetKinematic(true);
+        auto& box = root.AddComponent<zx::BoxShape>();
+        box.SetTrigger(true);
+        box.SetSize({laneWidth * 0.8f, 2.4f});
+        spawn.CanSpawn = &root.AddComponent<LaneOccupationChecker>();
+    });
+}
+
+void RegisterAddonPositions(zx::Engine& engine) {
+    engine.RegisterTemplate(std::string(RoadTemplateNames::VehicleAddonPositions),
+                            [&engine](zx::GameObject& root) {
+                                auto& anchors = root.AddComponent<VehicleAddonPositions>();
+                                zx::GameObject& sand = Child(root, "OffroadSandDust");
+                                sand.AddComponent<zx::ParticleSystem>().ApplyPreset("sand");
+                                anchors.OffroadSandDustPosition = &sand;
+                                zx::GameObject& tires = Child(root, "SuperTires");
+                                auto& tirePositions = tires.AddComponent<TirePositions>();
+                                zx::Ref<zx::GameObject>* slots[] = {
+                                    &tirePositions.TopRightTire, &tirePositions.TopLeftTire,
+                                    &tirePositions.BottomRightTire, &tirePositions.BottomLeftTire};
+                                const char* names[] = {"TopRightTire", "TopLeftTire",
+                                                       "BottomRightTire", "BottomLeftTire"};
+                                for (int i = 0; i < 4; ++i) {
+                                    zx::GameObject& tire = Child(tires, names[i]);
+                                    Overlay(engine, tire, {0.3f, 0.55f},
+                                            zx::Color(0.08f, 0.08f, 0.09f, 1.0f), kCarOrder + 1);
+                                    *slots[i] = &tire;
+                                }
+                                anchors.TirePositions = &tirePositions;
+                                anchors.EngineSmokePosition = &Child(root, "EngineSmoke");
+                                zx::GameObject& exhaust = Child(root, "ExhaustPipeSmoke");
+                                exhaust.AddComponent<zx::ParticleSystem>().ApplyPreset("exhaust");
+                                anchors.ExhaustPipeSmokePosition = &exhaust;
+                                zx::GameObject& sparks = Child(root, "EngineSparks");
+                                sparks.AddComponent<zx::ParticleSystem>().ApplyPreset("sparks");
+                                anchors.EngineSparksPosition = &sparks;
+                            });
+}
+
+void RegisterCar(zx::Engine& engine, const PlayableVehicleData& data, CarComponentMaker makeCar) {
+    const zx::Sprite* sprite = EnsureSprite(engine, data.StoreSprite);
+    if (!sprite) {
+        zx::Log::Error(zx::Format("No sprite \"{0}\" for {1}", data.StoreSprite, data.id));
+        return;
+    }
+    // Fitted once here, from the generated picture; the template only places the results.
+    const VehicleFit fit = FitVehicleToSprite(*sprite, kStripDepth);
+    const zx::Sprite* glow = Sprites(engine).Find(zx::SpriteLibrary::kSoftDot);
+    engine.RegisterTemplate(data.id, [=, &engine](zx::GameObject& root) {
+        root.tag = "Car";
+        root.AddComponent<zx::RigidBody>();
+        auto& renderer = root.AddComponent<zx::SpriteRenderer>();
+        renderer.SetSprite(sprite);
+        renderer.sortingOrder = kCarOrder;
+        auto& trigger = root.AddComponent<zx::BoxShape>();
+        trigger.SetTrigger(true);
+        trigger.SetSize(fit.triggerSize.xy());
+        PlayableVehicle& car = makeCar ? makeCar(root) : root.AddComponent<PlayableVehicle>();
+        static_cast<PlayableVehicleData&>(car) = data;
+        car.GameplaySprite = sprite;
+        car.HeadlightSprite = glow;
+        car.VehicleSpriteRendererToOverride = &renderer;
+        car.BodyTrigger = &trigger;
+
+        auto shape = [&](const char* name, const char* tag, zx::Vec3 centre, zx::Vec3 size) {
+            zx::GameObject& o = Child(root, name);
+            o.tag = tag;
+            auto& box = o.AddComponent<zx::BoxShape>();
+            box.SetCentre(centre.xy());
+            box.SetSize(size.xy());
+            return &box;
+        };
+        car.BodyCollider = shape("Body", "body", fit.bodyCenter, fit.bodySize);
+        car.FrontCollider = shape("Front", "front", fit.frontCenter, fit.frontSize);
+        car.BackCollider = shape("Back", "back", fit.backCenter, fit.backSize);
+
+        auto headlight = [&](const char* name, zx::Vec3 at) {
+            zx::GameObject& light = Glow(engine, root, name, at, {0.8f, 2.0f},
+                                         zx::Color(1.0f, 0.95f, 0.75f, 0.75f), kHeadlightOrder);
+            light.GetComponent<zx::SpriteRenderer>()->SetSprite(nullptr);
+            light.AddComponent<Headlight>().Vehicle = &car;
+            return &light;
+        };
+        car.RightHeadlight = headlight("RightHeadlight", fit.rightHeadlight);
+        car.LeftHeadlight = headlight("LeftHeadlight", fit.leftHeadlight);
+        car.ProcessVehicleAddons();
+    });
+}
+
+void RegisterEnvironment(zx::Engine& engine) {
+    engine.RegisterTemplate(std::string(RoadTemplateNames::Environment), [&engine](
+                                                                             zx::GameObject& root) {
+        auto& env = root.AddComponent<Environment>();
+        const zx::Vec2 screen{10.0f, 16.0f};  // a little more than the 7.86 x 13.97 screen
+        auto rig = [&](const char* name, zx::Color tint, zx::Vec3 lightRotation) {
+            zx::GameObject& o = Child(root, name);
+            o.AddComponent<LightSourceCamera>().LightRotation = lightRotation;
+            Overlay(engine, o, screen, tint, kTintOrder);
+            o.SetActive(false);
+            return &o;
+        };
+        env.MorningLight = rig("MorningLight", zx::Color(1.0f, 0.78f, 0.5f, 0.14f), {25, -40, 0});
+        env.SunLignt = rig("SunLight", zx::Color(1.0f, 1.0f, 0.95f, 0.0f), {45, 10, 0});
+        env.EveningLignt = rig("EveningLight", zx::Color(0.85f, 0.4f, 0.3f, 0.24f), {25, 40, 0});
+        env.NightLight = rig("NightLight", zx::Color(0.03f, 0.05f, 0.16f, 0.62f), {60, 0, 0});
+
+        auto weather = [&](const char* name, const char* preset) {
+            zx::GameObject& o = Child(root, name, {0.0f, kScreenHeight / 2.0f, 0.0f});
+            auto& p = o.AddComponent<zx::ParticleSystem>();
+            p.ApplyPreset(preset);
+            p.sortingOrder = kWeatherOrder;
+            o.SetActive(false);
+            return &o;
+        };
+        env.HeavyRainParticle = weather("HeavyRain", "heavyRain");
+        env.LightRainParticle = weather("LightRain", "rain");
+        env.SnowParticle = weather("Snow", "snow");
+
+        zx::GameObject& lights = Child(root, "NightStreetLights");
+        const float x =
+            (ArtLayout::WallInnerX() + ArtLayout::kWallWidth + 0.3f) * WorldPerSpriteUnit();
+        for (int i = 0; i < 4; ++i) {
+            const float side = i % 2 == 0 ? -1.0f : 1.0f;
+            const float y = 9.0f - static_cast<float>(i / 2) * 9.0f;
+            zx::GameObject& start = Child(lights, zx::Format("Start{0}", i), {side * x, 9.0f, 0});
+            zx::GameObject& end = Child(lights, zx::Format("End{0}", i), {side * x, -9.0f, 0});
+            zx::GameObject& lamp =
+                Glow(engine, lights, zx::Format("StreetLight{0}", i), {side * x, y, 0.0f},
+                     {3.0f, 3.0f}, zx::Color(1.0f, 0.85f, 0.5f, 0.45f), kHeadlightOrder);
+            auto& moving = lamp.AddComponent<MovingStreetLight>();
+            moving.startMarker = &start;
+            moving.endMarker = &end;
+            // The step is per frame: at 60 frames a second this keeps pace with the road.
+            moving.speedModifier = kScreenHeight / 60.0f;
+        }
+        lights.SetActive(false);
+        env.NightStreetLights = &lights;
+
+        zx::GameObject& flash = Child(root, "FlashManager");
+        Overlay(engine, flash, screen, zx::Color(1.0f, 1.0f, 1.0f, 0.0f), kLightningOrder);
+        flash.AddComponent<LightningFlashes>();
+        flash.SetActive(false);
+        env.FlashManager = &flash;
+
+        zx::GameObject& sign = Child(root, "Sign", {0.0f, 0.0f, 0.0f});
+        sign.AddComponent<SignLayerFix>();
+        sign.SetActive(false);
+        env.Sign = &sign;
+    });
+}
+
+}  // namespace
+
+float WorldPerSpriteUnit() {
+    return kScreenHeight / 19.2f;
+}
+
+float LaneCenterX(int lane) {
+    return ArtLayout::LaneCenterX(lane) * WorldPerSpriteUnit();
+}
+
+void RegisterRoadTemplates(zx::Engine& engine, PlayableVehicleLibrary& catalogue,
+                           CarComponentMaker makeCar) {
+    RegisterRoadChunk(engine);
+    RegisterDespawnColliders(engine);
+    RegisterLaneSpawn(engine);
+    RegisterAddonPositions(engine);
+    RegisterEnvironment(engine);
+    for (PlayableVehicleData& car : catalogue.PlayableVehicles) {
+        if (const zx::Sprite* picture = EnsureSprite(engine, car.StoreSprite))
+            car.UncompressedSpriteSize = {static_cast<float>(picture->pixelWidth()),
+                                          static_cast<float>(picture->pixelHeight())};
+        RegisterCar(engine, car, makeCar);
+    }
+}
+
+Road& BuildRoad(zx::Engine& engine) {
+    zx::GameObject& object = engine.CreateObject("Road");
+    object.transform().SetPosition({0.0f, -kScreenHeight / 2.0f, 0.0f});
+    auto& road = object.AddComponent<Road>();
+    road.RoadChunkPrefab = std::string(RoadTemplateNames::RoadChunk);
+    road.Horizon = 2.0f;
+    road.timeUntilFullSpeed = 10.0f;
+    road.TutorialSpeedFactor = 0.8f;
+    return road;
+}
+
+std::vector<LaneSpawn*> BuildLaneSpawnRow(zx::Engine& engine, zx::Transform& parent, float y) {
+    std::vector<LaneSpawn*> row;
+    for (int lane = 0; lane < ArtLayout::kLaneCount; ++lane) {
+        zx::GameObject* point = engine.Instantiate(RoadTemplateNames::LaneSpawn, &parent);
+        if (!point)
+            continue;
+        point->name = zx::Format("Lane{0}", lane);
+        point->transform().SetPosition({LaneCenterX(lane), y, 0.0f});
+        row.push_back(point->GetComponent<LaneSpawn>());
+    }
+    return row;
+}
+
+}  // namespace Zandrix

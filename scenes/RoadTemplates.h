@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace zx {
+class Sprite;
+}
+
+namespace Zandrix {
+
+class LaneSpawn;
+class PlayableVehicle;
+class PlayableVehicleLibrary;
+class Road;
+
+/// Names of the road's templates.
+namespace RoadTemplateNames {
+inline constexpr std::string_view RoadChunk = "Road Chunk";
+inline constexpr std::string_view DespawnColliders = "Despawn Colliders";
+inline constexpr std::string_view LaneSpawn = "Lane Spawn";
+inline constexpr std::string_view Environment = "Environment";
+inline constexpr std::string_view VehicleAddonPositions = "Vehicle Addon Positions";
+}  // namespace RoadTemplateNames
+
+/// Adds the component that drives a car template (the player's car class once it exists); by
+/// default a plain PlayableVehicle.
+using CarComponentMaker = std::function<PlayableVehicle&(zx::GameObject& root)>;
+
+/// Registers the road's templates: the road chunk, the despawn colliders, a lane spawn point,
+/// the environment rig, the add-on anchors, and one car template per catalogue entry (named by
+/// its vehicle id), with colliders and headlights fitted to the car's sprite here, once. The
+/// catalogue's store picture sizes (UncompressedSpriteSize) are filled from the art meanwhile.
+void RegisterRoadTemplates(zx::Engine& engine, PlayableVehicleLibrary& catalogue,
+                           CarComponentMaker makeCar = {});
+
+/// World units per sprite unit of the art: the screen height 13.97 / 19.2.
+float WorldPerSpriteUnit();
+/// Centre of a lane across the road in world units (0 leftmost of five).
+float LaneCenterX(int lane);
+
+/// Builds the road object of a driving scene: a Road laying "Road Chunk", its top edge held a
+/// chunk above the screen. The road starts at the bottom of the 13.97-unit screen.
+Road& BuildRoad(zx::Engine& engine);
+/// Builds a row of five lane spawn points at world y under parent, leftmost first.
+std::vector<LaneSpawn*> BuildLaneSpawnRow(zx::Engine& engine, zx::Transform& parent, float y);
+
+}  // namespace Zandrix

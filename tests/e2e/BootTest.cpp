@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "frame/AsyncSceneLoaderHub.h"
+#include "frame/CoroutineRunner.h"
+#include "frame/StartUp.h"
+#include "scenes/GameSetup.h"
+#include "scenes/PlaceholderScene.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// The registered game, booted headless as the program does.
+class BootTest : public zxtest::EngineTest {
+protected:
+    void SetUp() override {
+        Zandrix::LaunchOptions options;
+        options.headless = true;
+        Zandrix::RegisterGame(*engine, options);
+        engine->LoadScene(Zandrix::kBootSceneIndex);
+    }
+    std::string Active() const { return engine->activeScene()->name; }
+    // The placeholder on screen: its title, a tap on it, the back key.
+    std::string Title() const {
+        auto* shown = engine->FindFirstOfType<Zandrix::PlaceholderScene>();
+        return shown ? shown->title : std::string("(none)");
+    }
+    void Tap() const {
+        if (auto* shown = engine->FindFirstOfType<Zandrix::PlaceholderScene>())
+            shown->OnTap();
+    }
+    void Back() const {
+        if (auto* shown = engine->FindFirstOfType<Zandrix::PlaceholderScene>())
+            shown->OnBack();
+    }
+};
+
+TEST_F(BootTest, TheBootSceneLeadsToStartWithTheManagersAlive) {
+    Frames(3);
+    EXPECT_EQ(Active(), "start");
+    Zandrix::CoroutineRunner* runner = Zandrix::CoroutineRunner::RegisteredInstance();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->name(), "CoroutineRunner(Clone)");
+    EXPECT_EQ(runner->gameObject().scene()->name, "DontDestroyOnLoad");
+    EXPECT_TRUE(Zandrix::StartUp::startedUp());
+    EXPECT_EQ(Title(), "start");
+    EXPECT_EQ(log.Count(zx::LogLevel::Error), 0);
+}
+
+TEST_F(BootTest, TapsSwitchThroughThePreloadsAndBackWalksTheHistory) {
+    Frames(3);
+    Tap();
+    Frames(2);
+    EXPECT_EQ(Active(), "carStore");
+    Tap();
+    Frames(2);
+    EXPECT_EQ(Active(), "main");
+    Back();  // history [CarStore, Driving]: back goes home
+    Frames(2);
+    EXPECT_EQ(Active(), "start");
+    EXPECT_EQ(Zandrix::AsyncSceneLoaderHub::LoadedScenes().size(), 3u);
+    EXPECT_EQ(log.Count(zx::LogLevel::Error), 0) << "every switch found its preload";
+
+    // The driving screen's way back to the start menu: the boot scene again, no new managers.
+    zx::Ref<Zandrix::CoroutineRunner> runner(Zandrix::CoroutineRunner::RegisteredInstance());
+    engine->LoadScene(Zandrix::kBootSceneIndex);
+    Frames(3);
+    EXPECT_EQ(Active(), "start");
+    EXPECT_TRUE(runner);
+    EXPECT_EQ(engine->FindAllOfType<Zandrix::CoroutineRunner>(true).size(), 1u);
+}
+
+TEST_F(BootTest, EveryPlaceholderShowsItsNameAndLeavesByATap) {
+    Frames(3);
+    for (const char* scene : {"start", "main", "Arcade Reward Deck Win Card Scene", "carStore",
+                              "intro", "winacar", "freeCash", "settings", "prize"}) {
+        engine->LoadScene(scene);
+        Frames(2);
+        EXPECT_EQ(Title(), scene);
+        Tap();
+        Frames(2);
+        EXPECT_NE(Active(), scene);
+    }
+    EXPECT_EQ(log.Count(zx::LogLevel::Error), 0);
+}
+
+TEST_F(BootTest, ScriptedTouchesAndEscapeDriveThePlaceholders) {
+    Frames(3);
+    zx::InputScript script;
+    script
+        .Tap(0, 1, {540, 300})            // start -> car store
+        .Tap(3, 1, {540, 300})            // car store -> driving
+        .Press(6, zx::KeyCode::Escape)    // back: two entries, so home
+        .Tap(9, 1, {540, 300})            // start -> car store
+        .Tap(12, 1, {540, 300})           // car store -> driving
+        .Press(15, zx::KeyCode::Escape)   // back: the car store
+        .Press(18, zx::KeyCode::Escape);  // back from the car store: home
+    engine->GetSystem<zx::Input>().Play(script);
+    const std::vector<std::string> expected{"carStore", "main",     "start", "carStore",
+                                            "main",     "carStore", "start"};
+    for (const std::string& scene : expected) {
+        Frames(3);
+        EXPECT_EQ(Active(), scene);
+        auto* text = engine->FindFirstOfType<zx::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, scene) << "each placeholder shows its name";
+    }
+    EXPECT_EQ(log.Count(zx::LogLevel::Error), 0);
+}
+
+}  // namespace

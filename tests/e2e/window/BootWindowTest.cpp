@@ -1,0 +1,75 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/Window.h"
+#include "frame/AsyncSceneLoaderHub.h"
+#include "scenes/GameSetup.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// The registered game in a real window, driven by the window's own events.
+class BootWindowTest : public zxtest::EngineTest {
+protected:
+    void SetUp() override {
+        window = &engine->GetSystem<zx::Window>();
+        ASSERT_TRUE(window->Open(zx::WindowConfig{}));
+        Zandrix::RegisterGame(*engine, Zandrix::LaunchOptions{});
+        engine->LoadScene(Zandrix::kBootSceneIndex);
+    }
+    std::string Active() const { return engine->activeScene()->name; }
+    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+    // A left click in the lower middle of the window, as a player's tap.
+    void Click() {
+        SDL_Event e{};
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 270;
+        e.button.y = 800;
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.state = SDL_PRESSED;
+        Push(e);
+        Frames(1);
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.state = SDL_RELEASED;
+        Push(e);
+        Frames(3);
+    }
+    void Escape() {
+        SDL_Event e{};
+        e.key.keysym.sym = SDLK_ESCAPE;
+        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        Push(e);
+        Frames(1);
+        e.type = SDL_KEYUP;
+        e.key.state = SDL_RELEASED;
+        Push(e);
+        Frames(3);
+    }
+    zx::Window* window = nullptr;
+};
+
+TEST_F(BootWindowTest, TheBootSceneLeadsToStartAndEscapeWalksTheHistory) {
+    Frames(3);
+    EXPECT_EQ(Active(), "start");
+    Click();
+    EXPECT_EQ(Active(), "carStore");
+    Click();
+    EXPECT_EQ(Active(), "main");
+    Escape();  // two entries: home
+    EXPECT_EQ(Active(), "start");
+    Click();
+    Click();
+    EXPECT_EQ(Active(), "main");
+    Escape();  // [..., Home, CarStore, Driving]: the car store
+    EXPECT_EQ(Active(), "carStore");
+    Escape();  // the history ends with the car store: home
+    EXPECT_EQ(Active(), "start");
+    EXPECT_EQ(Zandrix::AsyncSceneLoaderHub::LoadedScenes().size(), 7u);
+    EXPECT_EQ(log.Count(zx::LogLevel::Error), 0);
+}
+
+}  // namespace

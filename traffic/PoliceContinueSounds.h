@@ -1,0 +1,22 @@
+#pragma once
+
+#include "traffic/RadioLineBank.h"
+
+namespace Zandrix {
+
+/// The police loudspeaker lines of the continue offer.
+class PoliceContinueSounds : public RadioLineBank {
+public:
+    zx::Ref<zx::AudioSource> ComeOutWithYourHandsUp;
+    zx::Ref<zx::AudioSource> PutYourHandsOnTheSteering;
+    zx::Ref<zx::AudioSource> PutYourHandsOnTheVehicle;
+    zx::Ref<zx::AudioSource> ThisIsThePolicePutYourHandsUp;
+    zx::Ref<zx::AudioSource> WeHaveYouSurrounded;
+
+    void OnCreate() override {
+        Gather({ComeOutWithYourHandsUp, PutYourHandsOnTheSteering, PutYourHandsOnTheVehicle,
+                ThisIsThePolicePutYourHandsUp, WeHaveYouSurrounded});
+    }
+};
+
+}  // namespace Zandrix

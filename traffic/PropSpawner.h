@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame/GameObjectSingleton.h"
+
+namespace zx {
+class Transform;
+}
+
+namespace Zandrix {
+
+class PropSpawn;
+
+/// What stands beside the road: one natural prop on each spawn point a chunk chooses, and, by
+/// two countdowns of appended chunks, the set pieces and the overhead bridges.
+class PropSpawner : public GameObjectSingleton<PropSpawner> {
+public:
+    /// Size class of a prop spawn point.
+    enum class PropType : int { Thin = 0, Wide = 1 };
+
+    /// Appended chunks until the next set piece (0: place now); rolled when a road starts.
+    static int& ChunksUntilNextCompositeProp();
+    /// Appended chunks until the next bridge (0: place now); rolled when a road starts.
+    static int& ChunksUntilNextBridge();
+
+    /// Bounds of the set-piece countdown.
+    float MinChunksBeforeSpawningCompositeProp = 6.0f;
+    float MaxChunksBeforeSpawningCompositeProp = 12.0f;
+    /// Bounds of the bridge countdown.
+    float MinChunksBeforeSpawningBridge = 8.0f;
+    float MaxChunksBeforeSpawningBridge = 16.0f;
+    /// Templates of the natural props of each size class; one is drawn per spawn point.
+    std::vector<std::string> ThinProps;
+    std::vector<std::string> WideProps;
+    /// Templates of props that may stand while the tutorial runs.
+    std::vector<std::string> TutorialProps;
+
+    /// Rolls both countdowns.
+    void Initialize();
+    /// One step of both countdowns after an appended chunk; nothing while the tutorial is
+    /// unfinished or the driving screen is before its pregame.
+    void SpawnUniqueProp();
+    /// Places a natural prop of the size class on the spawn point, under parent, at the
+    /// point's x and y; mirrored on the right side. A prop not meant for the tutorial is
+    /// destroyed at once while the tutorial is unfinished. Returns the prop, or null.
+    zx::GameObject* SpawnProp(PropSpawn& selectedSpawn, zx::Transform& parent, PropType type);
+
+private:
+    static int Roll(float min, float max);
+};
+
+}  // namespace Zandrix
