@@ -5,7 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/services/Services.h"
 #include "scenes/GameSetup.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +30,12 @@ int main(int argc, char** argv) {
             options.headless = true;
         }
     }
+    zx::ServicesConfig services;
+    services.dataDir = options.dataDir;
+    services.contentHost = options.contentHost;
+    services.headless = options.headless;
+    engine.GetSystem<zx::Services>().Configure(services);
+
     Zandrix::RegisterGame(engine, options);
     engine.LoadScene(Zandrix::kBootSceneIndex);
 
@@ -39,5 +47,8 @@ int main(int argc, char** argv) {
     } else {
         zx::RunWindowLoop(engine, *window, options.frames);
     }
+    if (!options.screenshot.empty() &&
+        !engine.GetSystem<zx::Renderer>().SaveScreenshot(options.screenshot))
+        zx::Log::Error("Could not write the screenshot " + options.screenshot);
     return 0;
 }
