@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/EnumFlags.h"
+
 namespace Zandrix {
 
 /// The rules and widgets of the runs, as bit flags (test with FlagsHelper::IsSet).
@@ -29,15 +31,7 @@ enum class GameplayMode : int32_t {
     PlayingCostsFuel = 65536,
 };
 
-constexpr GameplayMode operator|(GameplayMode a, GameplayMode b) {
-    return static_cast<GameplayMode>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr GameplayMode operator&(GameplayMode a, GameplayMode b) {
-    return static_cast<GameplayMode>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
-}
-constexpr GameplayMode operator~(GameplayMode a) {
-    return static_cast<GameplayMode>(~static_cast<int32_t>(a));
-}
+ZX_ENUM_FLAGS(GameplayMode)
 
 /// The mode every process starts with: a story run that costs fuel (79764).
 inline constexpr GameplayMode kStartingGameplayMode = static_cast<GameplayMode>(79764);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/EnumFlags.h"
+
 namespace Zandrix {
 
 /// Kinds of traffic vehicles as bit flags; a vehicle matches a kind when the two share a bit.
@@ -26,11 +28,6 @@ enum class VehicleType : int32_t {
     RedBoxTruck = 65536,
 };
 
-constexpr VehicleType operator|(VehicleType a, VehicleType b) {
-    return static_cast<VehicleType>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr VehicleType operator&(VehicleType a, VehicleType b) {
-    return static_cast<VehicleType>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
-}
+ZX_ENUM_FLAGS(VehicleType)
 
 }  // namespace Zandrix

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumFlags.h"
 #include "engine/physics/PhysicsProxy.h"
 
 namespace zx {
@@ -27,15 +28,7 @@ enum class RigidBodyConstraints : uint8_t {
     FreezeAll = 7,
 };
 
-constexpr RigidBodyConstraints operator|(RigidBodyConstraints a, RigidBodyConstraints b) {
-    return static_cast<RigidBodyConstraints>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
-}
-constexpr RigidBodyConstraints operator&(RigidBodyConstraints a, RigidBodyConstraints b) {
-    return static_cast<RigidBodyConstraints>(static_cast<uint8_t>(a) & static_cast<uint8_t>(b));
-}
-constexpr RigidBodyConstraints operator~(RigidBodyConstraints a) {
-    return static_cast<RigidBodyConstraints>(~static_cast<uint8_t>(a) & 7);
-}
+ZX_ENUM_FLAGS(RigidBodyConstraints)
 /// Whether every axis of flags is in set.
 constexpr bool HasConstraints(RigidBodyConstraints set, RigidBodyConstraints flags) {
     return (set & flags) == flags;
