@@ -8,6 +8,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/services/Services.h"
+#include "frame/GameCenterSocial.h"
+#include "frame/LeaderboardIds.h"
+#include "scenes/AutoPlayer.h"
 #include "scenes/GameSetup.h"
 
 int main(int argc, char** argv) {
@@ -34,14 +37,20 @@ int main(int argc, char** argv) {
     services.dataDir = options.dataDir;
     services.contentHost = options.contentHost;
     services.headless = options.headless;
+    services.leaderboards = {Zandrix::AndroidLeaderboardId,
+                             Zandrix::GameCenterSocial::LeaderboardID};
     engine.GetSystem<zx::Services>().Configure(services);
 
     Zandrix::RegisterGame(engine, options);
     engine.LoadScene(Zandrix::kBootSceneIndex);
+    if (options.autoplay)
+        Zandrix::AutoPlayer::Start(engine);
 
     if (options.headless) {
         const int frames = options.frames > 0 ? options.frames : 3600;
         engine.RunFrames(frames);
+        if (auto* player = Zandrix::AutoPlayer::Instance())
+            player->Finish();
         std::printf("zandrix: ran %d frames headless\n",
                     static_cast<int>(engine.time().frameCount));
     } else {

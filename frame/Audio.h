@@ -74,9 +74,9 @@ public:
     // Operations. "Effects" ones do nothing unless enableSFX is on.
     /// Music: puts the player's car's music clip on gameMusic and plays it (no car, no clip).
     void playMusic();
-    void playCarSound();  ///< effects
-    void stopCarSound();  ///< effects
-    void playCrash();     ///< effects
+    void playCarSound();         ///< effects
+    void stopCarSound();         ///< effects
+    void playCrash();            ///< effects
     void playFrontCrashSound();  ///< effects
     /// Effects: one tyre screech, drawn uniformly.
     void playWheels();
@@ -100,10 +100,10 @@ public:
     void PlayContinuePoliceSounds();
     /// Effects: stops the chase-radio routine and plays one custody line.
     void PlayBustedSounds();
-    void PlayChaseEndedSound();  ///< effects: one chase-ended line
-    void GameOverSounds();       ///< effects: the holder's end-of-game clip
-    void PlayWinMoneyFX();       ///< effects
-    void PlayIgnitionSound();    ///< effects
+    void PlayChaseEndedSound();     ///< effects: one chase-ended line
+    void GameOverSounds();          ///< effects: the holder's end-of-game clip
+    void PlayWinMoneyFX();          ///< effects
+    void PlayIgnitionSound();       ///< effects
     void PlayBoostEnabledSound();   ///< effects
     void PlayBoostDisabledSound();  ///< effects
     void PlayRocketSound();         ///< effects

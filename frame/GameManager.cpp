@@ -23,12 +23,12 @@
 #include "road/EnemyDestroyerCollider.h"
 #include "road/PlayableVehicleLibrary.h"
 #include "road/Road.h"
-#include "road/pending_player/SpeedParticles.h"
-#include "road/player/VehicleController.h"
 #include "road/camera/screenShaker.h"
+#include "road/pending_player/SpeedParticles.h"
 #include "road/pickups/BriefcaseSpawner.h"
 #include "road/pickups/bombsSpawner.h"
 #include "road/pickups/coinsSpawner.h"
+#include "road/player/VehicleController.h"
 #include "traffic/AutonomousVehicle.h"
 #include "traffic/Barrier.h"
 #include "traffic/CarSpawner.h"
@@ -284,8 +284,8 @@ zx::GameObject* GameManager::PlayHeavySmokeParticles(zx::Transform& target) {
 TimeSpan GameManager::GetTimeNeededForFreeCashToExpire() {
     const int n = Preferences::GetNumberOfCollectedCashGifts();
     const float minutes = std::min(360.0f, std::floor(std::pow(3.0f, static_cast<float>(n - 1))));
-    return std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double, std::ratio<60>>(
-        static_cast<double>(minutes)));
+    return std::chrono::duration_cast<TimeSpan>(
+        std::chrono::duration<double, std::ratio<60>>(static_cast<double>(minutes)));
 }
 
 zx::DateTime GameManager::LastCashDateOrDefault() {
@@ -336,8 +336,7 @@ void GameManager::ReportHighscore(int newScore) {
     GameCenterSocial::ReportScore(score);
     // The iOS game center.
     if (services.platform() == zx::PlatformIdentity::IOS)
-        games.SubmitScore(GameCenterSocial::LeaderboardID, score, kGameCenterScoreContext,
-                          nullptr);
+        games.SubmitScore(GameCenterSocial::LeaderboardID, score, kGameCenterScoreContext, nullptr);
     // The engine's social platform, whatever it is on this build.
     games.SubmitScore(AndroidLeaderboardId, score, "", [](bool, const std::string&) {});
 }

@@ -101,9 +101,8 @@ public:
     int loadCount() const { return loads_; }
 
     /// For templates: a new copy under parent; null (the copy fails) without the template.
-    zx::GameObject* Instantiate(zx::Transform* parent = nullptr)
-    requires std::same_as<T, ObjectTemplate>
-    {
+    zx::GameObject* Instantiate(
+        zx::Transform* parent = nullptr) requires std::same_as<T, ObjectTemplate> {
         std::shared_ptr<const T> t = Resource();
         return t ? t->Instantiate(parent) : nullptr;
     }

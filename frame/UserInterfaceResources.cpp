@@ -37,8 +37,7 @@ Loaders& All() {
 ResourceLoader<ObjectTemplate>& UserInterfaceResources::UnlockPowerupPopupTemplatePrefabLoader() {
     return All().unlockPowerup;
 }
-ResourceLoader<ObjectTemplate>&
-UserInterfaceResources::BuyMorePowerupsPopupTemplatePrefabLoader() {
+ResourceLoader<ObjectTemplate>& UserInterfaceResources::BuyMorePowerupsPopupTemplatePrefabLoader() {
     return All().buyMorePowerups;
 }
 ResourceLoader<ObjectTemplate>&
@@ -56,8 +55,7 @@ ResourceLoader<ObjectTemplate>&
 UserInterfaceResources::WonFreeFuelRefillPopupTemplatePrefabLoader() {
     return All().wonFreeFuelRefill;
 }
-ResourceLoader<ObjectTemplate>&
-UserInterfaceResources::BuySurvivalModePopupTemplatePrefabLoader() {
+ResourceLoader<ObjectTemplate>& UserInterfaceResources::BuySurvivalModePopupTemplatePrefabLoader() {
     return All().buySurvivalMode;
 }
 ResourceLoader<ObjectTemplate>&
@@ -68,8 +66,7 @@ ResourceLoader<ObjectTemplate>&
 UserInterfaceResources::CreateStarRatingPopupTemplatePrefabLoader() {
     return All().starRating;
 }
-ResourceLoader<ObjectTemplate>&
-UserInterfaceResources::CanisterCounterPanelTemplatePrefabLoader() {
+ResourceLoader<ObjectTemplate>& UserInterfaceResources::CanisterCounterPanelTemplatePrefabLoader() {
     return All().canisterCounter;
 }
 ResourceLoader<ObjectTemplate>& UserInterfaceResources::MessageTemplatePrefabLoader() {

@@ -41,8 +41,7 @@ public:
         static constexpr const char* UnlockSurvivalModePopup =
             "Unlock Survival Mode Popup Template";
         static constexpr const char* BuyFuelPopup = "Buy Fuel Popup Template";
-        static constexpr const char* WonFreeFuelRefillPopup =
-            "Won Free Fuel Refill Popup Template";
+        static constexpr const char* WonFreeFuelRefillPopup = "Won Free Fuel Refill Popup Template";
         static constexpr const char* BuySurvivalModePopup = "Buy Survival Mode Popup Template";
         static constexpr const char* RewardTierUnlockedPopup =
             "Reward Tier Unlocked Popup Template";

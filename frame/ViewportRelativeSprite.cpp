@@ -7,8 +7,7 @@
 namespace Zandrix {
 
 float ViewportRelativeSprite::GetScale() {
-    return GameManager::Instance().WorldScreenHeight() /
-           (ReferenceHeight / ReferencePixelsPerUnit);
+    return GameManager::Instance().WorldScreenHeight() / (ReferenceHeight / ReferencePixelsPerUnit);
 }
 
 void ViewportRelativeSprite::Resize() {

@@ -4,6 +4,7 @@
 #include "frame/StartUp.h"
 #include "scenes/FrameScenes.h"
 #include "scenes/GameSetup.h"
+#include "scenes/ManagerTemplates.h"
 
 namespace Zandrix {
 
@@ -16,7 +17,10 @@ void RegisterBootScene(zx::Engine& engine) {
     engine.RegisterScene(kBootSceneName, kBootSceneIndex, [&engine] {
         auto& startUp = engine.CreateObject("StartUp").AddComponent<StartUp>();
         // Later managers join this list as they are built.
-        startUp.startUpPrefabs = {"CoroutineRunner"};
+        startUp.startUpPrefabs = {"CoroutineRunner", ManagerTemplateNames::GameManager,
+                                  ManagerTemplateNames::UserInterfaceResources,
+                                  ManagerTemplateNames::VehicleFactory,
+                                  ManagerTemplateNames::PropSpawner};
         // Last in the scene, so the managers exist before the home scene is asked for.
         engine.CreateObject("Loader").AddComponent<Loader>();
     });

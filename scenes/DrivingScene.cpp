@@ -44,10 +44,13 @@ namespace {
 
 using H = SceneHandle;
 
-// The traffic director stands above the screen; its rows ride with it. The game manager sets
-// it back to this place when the world restarts.
+// The traffic director stands above the screen and its rows ride with it; the game manager
+// sets it back to this place when the world restarts and moves it 25.5 units down when the
+// world stops. The rows keep clear of the back despawn trigger (y -12.5 to -8.5), which would
+// take them, in both places: ahead at 10 (then -15.5), behind at -7 (then -32.5).
 constexpr zx::Vec3 kTrafficDirectorPosition{0.0f, 15.0f, 0.0f};
-constexpr float kLaneRowBehindY = -10.0f;
+constexpr float kLaneRowAheadY = 10.0f;
+constexpr float kLaneRowBehindY = -7.0f;
 
 zx::GameObject& Child(zx::Engine& engine, zx::GameObject& parent, std::string name) {
     zx::GameObject& child = engine.CreateObject(std::move(name));
@@ -98,7 +101,7 @@ void BuildTraffic(zx::Engine& engine) {
     zx::GameObject& o = engine.CreateObject("CarSpawner");
     o.transform().SetPosition(kTrafficDirectorPosition);
     auto& spawner = o.AddComponent<CarSpawner>();
-    for (LaneSpawn* lane : BuildLaneSpawnRow(engine, o.transform(), kTrafficDirectorPosition.y))
+    for (LaneSpawn* lane : BuildLaneSpawnRow(engine, o.transform(), kLaneRowAheadY))
         spawner.LaneSpawnsAhead.emplace_back(lane);
     zx::GameObject& behind = Child(engine, o, "LaneSpawnsBehind");
     for (LaneSpawn* lane : BuildLaneSpawnRow(engine, behind.transform(), kLaneRowBehindY))
@@ -167,8 +170,7 @@ void BuildInterface(zx::Engine& engine) {
     zx::GameObject& hints = Child(engine, panel, "GameplayMessages");
     auto& messages = hints.AddComponent<GameplayMessages>();
     auto hint = [&](const char* name, const char* text) {
-        zx::RectTransform& box =
-            Element(engine, hints, name, {0.5f, 0.75f}, {}, {900.0f, 120.0f});
+        zx::RectTransform& box = Element(engine, hints, name, {0.5f, 0.75f}, {}, {900.0f, 120.0f});
         Label(box.gameObject(), text, 44);
         box.gameObject().SetActive(false);
         return &box.gameObject();
@@ -196,14 +198,15 @@ void BuildInterface(zx::Engine& engine) {
     canvasObject.AddComponent<DrivingSceneStarter>();
 }
 
-void BuildDrivingScene(zx::Engine& engine, const std::shared_ptr<PlayableVehicleLibrary>& catalogue) {
+void BuildDrivingScene(zx::Engine& engine,
+                       const std::shared_ptr<PlayableVehicleLibrary>& catalogue) {
     // The systems the scene relies on, in the order the frame should run them.
     engine.GetSystem<zx::PhysicsWorld>();
     engine.GetSystem<zx::Input>();
 
     zx::GameObject& root = engine.CreateObject("Driving Scene");
-    root.AddComponent<AsyncSceneLoaderHub>().ScenesToPreload = {
-        H::Home, H::CarStore, H::WinACar, H::FreeCash, H::CardWinning};
+    root.AddComponent<AsyncSceneLoaderHub>().ScenesToPreload = {H::Home, H::CarStore, H::WinACar,
+                                                                H::FreeCash, H::CardWinning};
     engine.CreateObject("InputReceiver").AddComponent<InputReceiver>();
 
     BuildCamera(engine);

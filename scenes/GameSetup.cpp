@@ -1,14 +1,27 @@
 #include "scenes/GameSetup.h"
 
+#include "scenes/AudioTemplates.h"
+#include "scenes/DrivingScene.h"
 #include "scenes/FrameScenes.h"
+#include "scenes/InterfaceTemplates.h"
+#include "scenes/ManagerTemplates.h"
+#include "scenes/VehicleCatalogue.h"
 
 namespace Zandrix {
 
 void RegisterGame(zx::Engine& engine, const LaunchOptions& /*options*/) {
     RegisterFrameTemplates(engine);
     RegisterBootScene(engine);
-    // Replaced one by one as the scenes themselves are built.
+    // Replaced one by one as the scenes themselves are built: a later registration of a
+    // scene's name takes its place.
     RegisterPlaceholderScenes(engine);
+
+    // The game manager and the vehicle factory share one catalogue.
+    auto catalogue = MakeVehicleCatalogue();
+    RegisterManagerTemplates(engine, catalogue);
+    RegisterAudioTemplates(engine);
+    RegisterInterfaceTemplates(engine);
+    RegisterDrivingScene(engine, catalogue);
 }
 
 }  // namespace Zandrix

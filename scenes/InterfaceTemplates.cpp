@@ -144,9 +144,9 @@ void RegisterInterfaceTemplates(zx::Engine& engine) {
     BuiltInResources::Register<TextureMaps>(engine, Names::TextureMaps, [] {
         auto maps = std::make_shared<TextureMaps>();
         maps->PowerupTypeToTexture = {
-            {PowerupType::None, "Icon_Star"},        {PowerupType::ShieldDeflector, "Icon_Heart"},
-            {PowerupType::SuperBomb, "Icon_Bomb"},   {PowerupType::SuperTires, "Icon_Play"},
-            {PowerupType::CoinMagnet, "Icon_Coin"},  {PowerupType::CoinDoubler, "Icon_Coin"},
+            {PowerupType::None, "Icon_Star"},       {PowerupType::ShieldDeflector, "Icon_Heart"},
+            {PowerupType::SuperBomb, "Icon_Bomb"},  {PowerupType::SuperTires, "Icon_Play"},
+            {PowerupType::CoinMagnet, "Icon_Coin"}, {PowerupType::CoinDoubler, "Icon_Coin"},
         };
         return maps;
     });

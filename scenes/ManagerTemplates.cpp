@@ -4,8 +4,10 @@
 #include "frame/GameManager.h"
 #include "frame/UserInterfaceResources.h"
 #include "road/PlayableVehicleLibrary.h"
+#include "road/VehicleFactory.h"
 #include "road/pending_player/SpeedParticles.h"
 #include "traffic/ExplosionParticles.h"
+#include "traffic/PropSpawner.h"
 
 namespace Zandrix {
 namespace {
@@ -70,6 +72,11 @@ void RegisterManagerTemplates(zx::Engine& engine,
     });
     engine.RegisterTemplate(Names::UserInterfaceResources, [](zx::GameObject& root) {
         root.AddComponent<UserInterfaceResources>();
+    });
+    engine.RegisterTemplate(Names::PropSpawner,
+                            [](zx::GameObject& root) { root.AddComponent<PropSpawner>(); });
+    engine.RegisterTemplate(Names::VehicleFactory, [catalogue](zx::GameObject& root) {
+        root.AddComponent<VehicleFactory>().VehicleLibrary = catalogue;
     });
 }
 

@@ -12,6 +12,8 @@ class PlayableVehicleLibrary;
 namespace ManagerTemplateNames {
 inline constexpr const char* GameManager = "GameManager";
 inline constexpr const char* UserInterfaceResources = "UserInterfaceResources";
+inline constexpr const char* VehicleFactory = "VehicleFactory";
+inline constexpr const char* PropSpawner = "PropSpawner";
 inline constexpr const char* SpeedParticles = "Speed Particles";
 inline constexpr const char* SimpleExplosionParticles = "Simple Explosion Particles";
 inline constexpr const char* SuperbombExplosionParticles = "Superbomb Explosion Particles";
@@ -20,8 +22,8 @@ inline constexpr const char* HeavySmokeParticles = "Heavy Smoke Particles";
 }  // namespace ManagerTemplateNames
 
 /// Registers the game manager's template (with the catalogue it shares with the vehicle
-/// factory and its particle templates), the particle templates themselves and the interface
-/// resources manager's template.
+/// factory and its particle templates), the particle templates themselves, and the templates
+/// of the interface resources manager and the prop spawner.
 void RegisterManagerTemplates(zx::Engine& engine,
                               std::shared_ptr<PlayableVehicleLibrary> catalogue);
 

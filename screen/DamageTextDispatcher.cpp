@@ -6,9 +6,8 @@ namespace Zandrix {
 
 void DamageTextDispatcher::OnCreate() {
     Bus& bus = Bus::Instance();
-    bus.DamageTaken.Add(*this, [this](zx::Vec3 position, int amount) {
-        ShowDamage(position, amount);
-    });
+    bus.DamageTaken.Add(*this,
+                        [this](zx::Vec3 position, int amount) { ShowDamage(position, amount); });
     bus.TutorialVideoStarted.Add(*this, [this] { textsOn = false; });
     bus.ShowDamageBar.Add(*this, [this] { textsOn = true; });
 }

@@ -22,9 +22,9 @@
 #include "progression/Tutorial.h"
 #include "road/PlayableVehicleLibrary.h"
 #include "road/Road.h"
-#include "road/player/VehicleController.h"
 #include "road/pickups/bombsSpawner.h"
 #include "road/pickups/coinsSpawner.h"
+#include "road/player/VehicleController.h"
 #include "screen/ApproachingIndicatorOverseer.h"
 #include "screen/BombsBar.h"
 #include "screen/GameplayMessages.h"
@@ -225,8 +225,7 @@ void DrivingSceneCanvasController::collectBomb() {
         return;
     lastBombCollectTime_ = now;
     if (Audio* audio = Audio::Instance()) {
-        if (PregamePowerupPanel &&
-            PregamePowerupPanel->IsPowerupTypeActive<BombMagnetPowerup>())
+        if (PregamePowerupPanel && PregamePowerupPanel->IsPowerupTypeActive<BombMagnetPowerup>())
             audio->StopMagnetSound();
         audio->playBoomCollect();
     }

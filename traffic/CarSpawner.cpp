@@ -17,9 +17,8 @@ void CarSpawner::OnCreate() {
 void CarSpawner::OnStart() {
     Bus& bus = Bus::Instance();
     bus.ChasingStarted.Add(*this, [this] { isChaseOngoing = true; });
-    bus.ChasingStop.Add(*this, [this] {
-        Extensions::WaitAndDo(*this, 3.0f, [this] { isChaseOngoing = false; });
-    });
+    bus.ChasingStop.Add(
+        *this, [this] { Extensions::WaitAndDo(*this, 3.0f, [this] { isChaseOngoing = false; }); });
 }
 
 LaneSpawn* CarSpawner::GetLaneByHorizontalCoordinate(float x) const {

@@ -5,6 +5,9 @@
 namespace Zandrix {
 
 /// Civilian traffic: an autonomous vehicle that also reports hits on the player's car.
-class CivilianVehicle : public AutonomousVehicle {};
+class CivilianVehicle : public AutonomousVehicle {
+public:
+    void OnCollisionEnter(const zx::Collision& collision) override;
+};
 
 }  // namespace Zandrix

@@ -5,6 +5,9 @@
 namespace Zandrix {
 
 /// A barrier that never breaks; driving into it ends the run.
-class ConcreteBarrier : public Barrier {};
+class ConcreteBarrier : public Barrier {
+public:
+    void OnTriggerEnter(zx::BoxShape& other) override;
+};
 
 }  // namespace Zandrix

@@ -62,8 +62,8 @@ zx::GameObject* PropSpawner::SpawnProp(PropSpawn& selectedSpawn, zx::Transform& 
     const std::vector<std::string>& pool = type == PropType::Wide ? WideProps : ThinProps;
     if (pool.empty())
         return nullptr;
-    const std::string& name = pool[static_cast<size_t>(
-        zx::Random::Range(0, static_cast<int>(pool.size())))];
+    const std::string& name =
+        pool[static_cast<size_t>(zx::Random::Range(0, static_cast<int>(pool.size())))];
     const zx::Vec3 at = selectedSpawn.transform().position();
     zx::GameObject* prop = gameObject().engine().Instantiate(name, &parent);
     if (!prop)

@@ -213,7 +213,14 @@ void SetTrafficSpawning(bool start) {
 int TrafficLaneAt(float x) {
     const CarSpawner* spawner = CarSpawner::Instance();
     const LaneSpawn* lane = spawner ? spawner->GetLaneByHorizontalCoordinate(x) : nullptr;
-    return lane ? lane->index() : -1;
+    if (!lane)
+        return -1;
+    // The lane's index is its place in the director's row ahead.
+    const auto& row = spawner->LaneSpawnsAhead;
+    for (size_t i = 0; i < row.size(); ++i)
+        if (row[i].Get() == lane)
+            return static_cast<int>(i);
+    return -1;
 }
 
 void StartJobVehicleSpawning() {

@@ -40,7 +40,7 @@ std::string WithoutCloneSuffix(std::string name) {
 
 void SetTimeScaleAndStep(float scale) {
     zx::Time::SetTimeScale(scale);
-    zx::Time::SetFixedDeltaTime(road::BaseFixedDeltaTime() * scale);
+    zx::Time::SetFixedDeltaTime(GameManager::FixedDeltaTime() * scale);
 }
 
 VehicleController* VehicleController::Instance() {

@@ -41,11 +41,11 @@ public:
 
     /// The movement locks the car switches between, named by what stays free.
     enum class MovementLocks {
-        XOnly,      ///< slides across, no turning (straightening without a finger)
-        XSpin,      ///< slides across and turns (steering, hits, end of a session)
-        XYSpin,     ///< free in the plane (wreck, tutorial opening, cutscene start)
-        XY,         ///< moves in the plane without turning (cutscene straightening)
-        Frozen,     ///< held still (shield)
+        XOnly,   ///< slides across, no turning (straightening without a finger)
+        XSpin,   ///< slides across and turns (steering, hits, end of a session)
+        XYSpin,  ///< free in the plane (wreck, tutorial opening, cutscene start)
+        XY,      ///< moves in the plane without turning (cutscene straightening)
+        Frozen,  ///< held still (shield)
     };
 
     // Constants.
@@ -64,8 +64,6 @@ public:
     /// Template of the damage overlay; made at start only when the game registers it.
     static constexpr const char* HealthIndicatorOverlayTemplate =
         "Health Indicator Overlay Template";
-    /// The base physics step that time-scale changes multiply, in seconds.
-    static constexpr float kBaseFixedStep = 0.02f;
 
     /// The car of the current driving scene (the newest one created), or null.
     static VehicleController* Instance();
@@ -236,7 +234,8 @@ private:
     zx::Routine ContinuallyIncrementScoreBasedOnSpeed();
 };
 
-/// Full time (1) or slow motion, and the physics step that follows it: 0.02 s x the scale.
+/// Sets the time scale and the physics step that follows it: GameManager::FixedDeltaTime (0.02 s)
+/// x the scale.
 void SetTimeScaleAndStep(float scale);
 
 }  // namespace Zandrix

@@ -197,9 +197,8 @@ void VehicleController::TakeDamage(int damage) {
     hitpoints = static_cast<int>(std::clamp<int64_t>(left, 0, hitpoints));
     if (hitpoints <= 0 && !InvencibleMode)
         GameOverBehavierOnCol(nullptr, true);
-    ApplyDamageThresholdFXs(maxHitpoints > 0 ? static_cast<float>(hitpoints) /
-                                                   static_cast<float>(maxHitpoints)
-                                             : 0.0f);
+    ApplyDamageThresholdFXs(
+        maxHitpoints > 0 ? static_cast<float>(hitpoints) / static_cast<float>(maxHitpoints) : 0.0f);
 }
 
 void VehicleController::ResetHitpoint() {

@@ -157,7 +157,8 @@ void VehicleController::RampTimeScale(float direction) {
     if (scale <= 0.0f)
         return;  // nothing to divide by: a stopped clock stays stopped
     // The frame time is real time x scale, so dividing by the scale moves it by 3 a real second.
-    const float next = zx::math::Clamp(scale + zx::Time::deltaTime() * direction / scale, 0.1f, 1.0f);
+    const float next =
+        zx::math::Clamp(scale + zx::Time::deltaTime() * direction / scale, 0.1f, 1.0f);
     SetTimeScaleAndStep(next);
 }
 

@@ -32,9 +32,12 @@ protected:
         if (auto* shown = engine->FindFirstOfType<Zandrix::PlaceholderScene>())
             shown->OnTap();
     }
+    // The back step; the driving scene is real, so there it goes through the hub.
     void Back() const {
         if (auto* shown = engine->FindFirstOfType<Zandrix::PlaceholderScene>())
             shown->OnBack();
+        else
+            Zandrix::AsyncSceneLoaderHub::LoadPreviousScene();
     }
 };
 
@@ -75,8 +78,8 @@ TEST_F(BootTest, TapsSwitchThroughThePreloadsAndBackWalksTheHistory) {
 
 TEST_F(BootTest, EveryPlaceholderShowsItsNameAndLeavesByATap) {
     Frames(3);
-    for (const char* scene : {"start", "main", "Arcade Reward Deck Win Card Scene", "carStore",
-                              "intro", "winacar", "freeCash", "settings", "prize"}) {
+    for (const char* scene : {"start", "Arcade Reward Deck Win Card Scene", "carStore", "intro",
+                              "winacar", "freeCash", "settings", "prize"}) {
         engine->LoadScene(scene);
         Frames(2);
         EXPECT_EQ(Title(), scene);
@@ -91,19 +94,17 @@ TEST_F(BootTest, ScriptedTouchesAndEscapeDriveThePlaceholders) {
     Frames(3);
     zx::InputScript script;
     script
-        .Tap(0, 1, {540, 300})            // start -> car store
-        .Tap(3, 1, {540, 300})            // car store -> driving
-        .Press(6, zx::KeyCode::Escape)    // back: two entries, so home
-        .Tap(9, 1, {540, 300})            // start -> car store
-        .Tap(12, 1, {540, 300})           // car store -> driving
-        .Press(15, zx::KeyCode::Escape)   // back: the car store
-        .Press(18, zx::KeyCode::Escape);  // back from the car store: home
+        .Tap(0, 1, {540, 300})          // start -> car store
+        .Press(3, zx::KeyCode::Escape)  // back from the car store: home
+        .Tap(6, 1, {540, 300})          // start -> car store
+        .Tap(9, 1, {540, 300});         // car store -> driving
     engine->GetSystem<zx::Input>().Play(script);
-    const std::vector<std::string> expected{"carStore", "main",     "start", "carStore",
-                                            "main",     "carStore", "start"};
+    const std::vector<std::string> expected{"carStore", "start", "carStore", "main"};
     for (const std::string& scene : expected) {
         Frames(3);
         EXPECT_EQ(Active(), scene);
+        if (scene == "main")
+            break;  // the real driving scene, not a placeholder
         auto* text = engine->FindFirstOfType<zx::Text>();
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text, scene) << "each placeholder shows its name";

@@ -57,18 +57,13 @@ TEST_F(BootWindowTest, TheBootSceneLeadsToStartAndEscapeWalksTheHistory) {
     EXPECT_EQ(Active(), "start");
     Click();
     EXPECT_EQ(Active(), "carStore");
-    Click();
-    EXPECT_EQ(Active(), "main");
-    Escape();  // two entries: home
-    EXPECT_EQ(Active(), "start");
-    Click();
-    Click();
-    EXPECT_EQ(Active(), "main");
-    Escape();  // [..., Home, CarStore, Driving]: the car store
-    EXPECT_EQ(Active(), "carStore");
     Escape();  // the history ends with the car store: home
     EXPECT_EQ(Active(), "start");
-    EXPECT_EQ(Zandrix::AsyncSceneLoaderHub::LoadedScenes().size(), 7u);
+    Click();
+    EXPECT_EQ(Active(), "carStore");
+    Escape();
+    EXPECT_EQ(Active(), "start");
+    EXPECT_EQ(Zandrix::AsyncSceneLoaderHub::LoadedScenes().size(), 4u);
     EXPECT_EQ(log.Count(zx::LogLevel::Error), 0);
 }
 

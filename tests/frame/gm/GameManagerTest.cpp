@@ -20,12 +20,12 @@
 
 namespace {
 
+using std::chrono::minutes;
 using Zandrix::FlagsHelper;
 using Zandrix::GameManager;
 using Zandrix::GameplayMode;
 using Zandrix::Preferences;
 using Zandrix::TimeSpan;
-using std::chrono::minutes;
 
 class GameManagerTest : public gmtest::GmTest {};
 
@@ -109,9 +109,9 @@ TEST_F(GameManagerTest, AnUnreadableLastPaymentFallsBackToNoonOfYesterdayInBothR
 
     EXPECT_EQ(GameManager::GetTimeSpanLeftUntilFreeCash(), minutes(9) - minutes(20 * 60));
     EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "Failed to parse last cash date."));
-    EXPECT_TRUE(analytics().Has(
-        zx::AnalyticsKind::Error,
-        "Failed to parse last cash date. LAST_CASH_DATE:31/02/2026 noonish"));
+    EXPECT_TRUE(
+        analytics().Has(zx::AnalyticsKind::Error,
+                        "Failed to parse last cash date. LAST_CASH_DATE:31/02/2026 noonish"));
 
     log.Clear();
     analytics().events.clear();

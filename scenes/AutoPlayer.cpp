@@ -1,0 +1,270 @@
+#include "scenes/AutoPlayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "art/Sprites.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/render/Camera.h"
+#include "frame/Bus.h"
+#include "frame/Extensions.h"
+#include "frame/FlagsHelper.h"
+#include "frame/GameManager.h"
+#include "frame/Preferences.h"
+#include "frame/StaticInstance.h"
+#include "progression/Fuel.h"
+#include "road/Road.h"
+#include "road/player/VehicleController.h"
+#include "scenes/DrivingScene.h"
+#include "scenes/RoadTemplates.h"
+#include "screen/DrivingSceneCanvasController.h"
+
+namespace Zandrix {
+
+namespace {
+
+constexpr int kFinger = 7;
+// Kinds of objects the player keeps away from.
+constexpr const char* kObstacleTags[] = {"EnemyCar", "StartOfWall", "Wall", "RodeBlock", "Block"};
+// Real seconds: the longest wait for the continue offer, and the pause before the reload.
+constexpr float kOfferWait = 3.0f;
+constexpr float kReloadPause = 0.5f;
+
+zx::Input& InputOf(zx::Engine& engine) {
+    return engine.GetSystem<zx::Input>();
+}
+
+bool IsDrivingSceneActive(const zx::Engine& engine) {
+    const zx::Scene* scene = engine.activeScene();
+    return scene && scene->name == kDrivingSceneName;
+}
+
+}  // namespace
+
+AutoPlayer& AutoPlayer::Start(zx::Engine& engine) {
+    Preferences::SetBool(Preferences::Keys::IsTutorialFinished, true);
+    zx::GameObject& object = engine.CreateObject("AutoPlayer");
+    engine.DontDestroyOnLoad(object);
+    AutoPlayer& player = object.AddComponent<AutoPlayer>();
+    StaticInstance<AutoPlayer>() = &player;
+    return player;
+}
+
+AutoPlayer* AutoPlayer::Instance() {
+    return StaticInstance<AutoPlayer>().Get();
+}
+
+void AutoPlayer::OnFrame() {
+    zx::Engine& engine = gameObject().engine();
+    const float real = zx::Time::unscaledDeltaTime();
+    phaseClock_ += real;
+    VehicleController* car = VehicleController::Instance();
+
+    switch (phase_) {
+        case Phase::Opening:
+            if (!IsDrivingSceneActive(engine)) {
+                engine.LoadScene(kDrivingSceneName);
+                phase_ = Phase::Reloading;
+                phaseClock_ = 0.0f;
+            } else if (car) {
+                BeginRun(*car);
+            }
+            return;
+        case Phase::Reloading:
+            if (IsDrivingSceneActive(engine) && car && car != car_.Get())
+                BeginRun(*car);
+            return;
+        case Phase::Waiting: {
+            if (!car || car != car_.Get()) {
+                phase_ = Phase::Opening;
+                return;
+            }
+            const bool costsFuel =
+                FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::PlayingCostsFuel);
+            if (costsFuel && !car->IsPolice && Fuel::Cannisters() <= 0) {
+                if (!outOfFuel_)
+                    Say("autoplay: out of fuel, waiting for a canister to refill");
+                outOfFuel_ = true;
+                LiftFinger();
+                return;
+            }
+            if (outOfFuel_) {
+                Say("autoplay: a fuel canister refilled");
+                outOfFuel_ = false;
+            }
+            PutFinger({0.5f * static_cast<float>(InputOf(engine).screenWidth()),
+                       0.12f * static_cast<float>(InputOf(engine).screenHeight())});
+            if (!car->prePlay) {
+                phase_ = Phase::Driving;
+                phaseClock_ = 0.0f;
+                runOpen_ = true;
+                fingerClock_ = zx::Random::Range(minHold, maxHold);
+                lifted_ = false;
+            }
+            return;
+        }
+        case Phase::Driving:
+            if (!car || car != car_.Get()) {
+                EndRun("stopped");
+                phase_ = Phase::Opening;
+                return;
+            }
+            if (car->isCarWrecked) {
+                LiftFinger();
+                phase_ = Phase::Wrecked;
+                phaseClock_ = 0.0f;
+                return;
+            }
+            Drive(*car);
+            return;
+        case Phase::Wrecked: {
+            const auto* screen = DrivingSceneCanvasController::Instance();
+            const bool offered =
+                screen && screen->ContinuePanel && screen->ContinuePanel->activeSelf();
+            if (!offered && phaseClock_ < kOfferWait)
+                return;
+            if (car && car->onContinueScreen)
+                car->quitPlaying();
+            EndRun("wrecked");
+            phase_ = Phase::Reloading;
+            phaseClock_ = -kReloadPause;
+            Extensions::WaitAndDoIgnoringTimeScale(*this, kReloadPause, [this] {
+                gameObject().engine().LoadScene(kDrivingSceneName);
+            });
+            return;
+        }
+    }
+}
+
+void AutoPlayer::BeginRun(VehicleController& car) {
+    car_ = &car;
+    phase_ = Phase::Waiting;
+    phaseClock_ = 0.0f;
+    length_ = runSeconds_ = slowMotion_ = 0.0f;
+    hits_ = 0;
+    laneX_ = car.transform().position().x;
+    // A hit is a frame in which the car was hit or wrecked (a crash may raise both).
+    const auto hit = [this] {
+        const uint64_t frame = zx::Time::frameCount();
+        if (frame != lastHitFrame_)
+            ++hits_;
+        lastHitFrame_ = frame;
+    };
+    Bus& bus = Bus::Instance();
+    bus.CarSideCollision.Add(*this, hit);
+    bus.Wrecked.Add(*this, hit);
+}
+
+void AutoPlayer::Drive(VehicleController& car) {
+    const float real = zx::Time::unscaledDeltaTime();
+    if (const Road* road = GameManager::Instance().Road())
+        length_ += road->GetSpeed() * zx::Time::deltaTime();
+    runSeconds_ += zx::Time::deltaTime();
+    if (zx::Time::timeScale() < 1.0f)
+        slowMotion_ += real;
+
+    // Now and then the finger comes off: slow motion, the fire button under the car.
+    fingerClock_ -= real;
+    if (fingerClock_ <= 0.0f) {
+        lifted_ = !lifted_;
+        fingerClock_ =
+            lifted_ ? zx::Random::Range(minLift, maxLift) : zx::Random::Range(minHold, maxHold);
+    }
+    if (lifted_) {
+        LiftFinger();
+        return;
+    }
+    laneX_ = SafestLaneX(car);
+    const zx::Camera* camera = zx::Camera::main();
+    if (!camera)
+        return;
+    const zx::Vec3 at = camera->WorldToScreenPoint({laneX_, car.transform().position().y, 0.0f});
+    const float height = static_cast<float>(InputOf(gameObject().engine()).screenHeight());
+    PutFinger({at.x, 0.12f * height});
+}
+
+float AutoPlayer::SafestLaneX(const VehicleController& car) const {
+    const zx::Engine& engine = gameObject().engine();
+    const zx::Vec3 p = car.transform().position();
+    const float halfLane = 0.6f * Art::ArtLayout::kLaneWidth * WorldPerSpriteUnit();
+    float room[Art::ArtLayout::kLaneCount];
+    for (float& r : room)
+        r = lookAhead;
+    for (const char* tag : kObstacleTags) {
+        for (zx::GameObject* o : engine.FindAllWithTag(tag)) {
+            if (&o->transform() == &car.transform())
+                continue;
+            for (const zx::BoxShape* shape : o->GetComponentsInChildren<zx::BoxShape>()) {
+                const zx::OrientedBox box = shape->worldBox();
+                const zx::Vec2 half = box.boundsHalf();
+                const float ahead = box.centre.y - half.y - p.y;
+                if (box.centre.y + half.y < p.y - 1.0f || ahead > lookAhead)
+                    continue;
+                for (int lane = 0; lane < Art::ArtLayout::kLaneCount; ++lane) {
+                    const float x = LaneCenterX(lane);
+                    if (std::fabs(box.centre.x - x) < half.x + halfLane)
+                        room[lane] = std::min(room[lane], std::max(ahead, 0.0f));
+                }
+            }
+        }
+    }
+    // The most room wins; the lane held, then the nearer ones, break ties.
+    int best = 0;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    for (int lane = 0; lane < Art::ArtLayout::kLaneCount; ++lane) {
+        const float x = LaneCenterX(lane);
+        const float score = room[lane] - 0.3f * std::fabs(x - laneX_) - 0.1f * std::fabs(x - p.x);
+        if (score > bestScore) {
+            bestScore = score;
+            best = lane;
+        }
+    }
+    return LaneCenterX(best);
+}
+
+void AutoPlayer::PutFinger(zx::Vec2 screen) {
+    zx::Input& input = InputOf(gameObject().engine());
+    if (fingerDown_)
+        input.InjectTouchMove(kFinger, screen);
+    else
+        input.InjectTouchDown(kFinger, screen);
+    fingerDown_ = true;
+}
+
+void AutoPlayer::LiftFinger() {
+    if (!fingerDown_)
+        return;
+    InputOf(gameObject().engine()).InjectTouchUp(kFinger);
+    fingerDown_ = false;
+}
+
+void AutoPlayer::EndRun(const char* how) {
+    if (!runOpen_)
+        return;
+    runOpen_ = false;
+    ++runs_;
+    const std::string line = zx::Format(
+        "run {0}: length {1} units in {2} s, slow motion {3} s, hits {4}, ended: {5}", runs_,
+        static_cast<int>(std::lround(length_)), std::lround(runSeconds_ * 10.0f) / 10.0,
+        std::lround(slowMotion_ * 10.0f) / 10.0, hits_, how);
+    Say(line);
+}
+
+void AutoPlayer::Say(const std::string& line) const {
+    if (print)
+        print(line);
+    else
+        std::printf("%s\n", line.c_str());
+}
+
+void AutoPlayer::Finish() {
+    LiftFinger();
+    EndRun("stopped");
+}
+
+}  // namespace Zandrix

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+
+namespace Zandrix {
+
+class VehicleController;
+
+/// Plays runs without a person, for `zandrix --headless --autoplay`: it opens the driving
+/// scene, touches the start area, holds the finger in the lane with the most room ahead (away
+/// from walls and traffic), lifts it now and then for slow motion, and after a wreck declines
+/// the continue and loads "main" again by name. Without fuel it says so once and waits for a
+/// canister to refill. Each run ends with one line: its length, its time in slow motion, its
+/// hits and how it ended. Lives on an object that survives scene changes.
+class AutoPlayer : public zx::Component {
+public:
+    /// Marks the tutorial finished and makes the player; it opens "main" on its first frame.
+    static AutoPlayer& Start(zx::Engine& engine);
+    /// The player of the current engine, or null.
+    static AutoPlayer* Instance();
+
+    /// Where the lines go; standard output by default.
+    std::function<void(const std::string&)> print;
+    /// Real seconds the finger stays down between two lifts, and how long a lift lasts.
+    float minHold = 3.0f;
+    float maxHold = 7.0f;
+    float minLift = 0.4f;
+    float maxLift = 1.2f;
+    /// World units ahead that the player looks for obstacles.
+    float lookAhead = 14.0f;
+
+    /// Runs ended so far.
+    int runs() const { return runs_; }
+    /// Ends the run under way with its line, as "stopped" (the frames ran out).
+    void Finish();
+
+    void OnFrame() override;
+
+private:
+    enum class Phase { Opening, Waiting, Driving, Wrecked, Reloading };
+    void BeginRun(VehicleController& car);
+    void EndRun(const char* how);
+    void Drive(VehicleController& car);
+    float SafestLaneX(const VehicleController& car) const;
+    void PutFinger(zx::Vec2 screen);
+    void LiftFinger();
+    void Say(const std::string& line) const;
+
+    Phase phase_ = Phase::Opening;
+    zx::Ref<VehicleController> car_;
+    bool fingerDown_ = false;
+    bool outOfFuel_ = false;
+    float phaseClock_ = 0.0f;   // real seconds in the current phase
+    float fingerClock_ = 0.0f;  // real seconds until the finger changes (down or lifted)
+    bool lifted_ = false;
+    int runs_ = 0;
+    bool runOpen_ = false;
+    float length_ = 0.0f;      // world units the road scrolled under the car
+    float runSeconds_ = 0.0f;  // game seconds
+    float slowMotion_ = 0.0f;  // real seconds below full speed
+    int hits_ = 0;
+    uint64_t lastHitFrame_ = UINT64_MAX;
+    float laneX_ = 0.0f;
+};
+
+}  // namespace Zandrix

@@ -1,0 +1,105 @@
+// The automatic player on the real game, headless: it opens the driving scene, starts runs,
+// declines the continue after a wreck and plays the next run, and waits when out of fuel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/driving/DrivingGame.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/services/Services.h"
+#include "progression/Fuel.h"
+#include "road/Road.h"
+#include "road/player/VehicleController.h"
+#include "scenes/AutoPlayer.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Zandrix::VehicleController;
+
+class AutoPlayTest : public zxtest::EngineTest {
+protected:
+    std::vector<std::string> lines;
+    Zandrix::AutoPlayer* player = nullptr;
+
+    void SetUp() override {
+        drivingtest::SetUpDrivingGame(*engine);
+        engine->LoadScene(Zandrix::kBootSceneIndex);
+        player = &Zandrix::AutoPlayer::Start(*engine);
+        player->print = [this](const std::string& line) { lines.push_back(line); };
+    }
+
+    // Puts a wall start across every lane, a little ahead of the car.
+    void BlockTheRoad() {
+        auto* road = engine->FindFirstOfType<Zandrix::Road>();
+        VehicleController* car = VehicleController::Instance();
+        if (!road || !car)
+            return;
+        zx::GameObject& wall = engine->CreateObject("Barrier");
+        wall.tag = "StartOfWall";
+        wall.transform().SetParent(&road->transform(), true);
+        wall.transform().SetPosition({0.0f, car->transform().position().y + 8.0f, 0.0f});
+        wall.AddComponent<zx::BoxShape>().SetSize({8.0f, 1.0f});
+    }
+};
+
+TEST_F(AutoPlayTest, PlaysRunAfterRunAndPrintsOneLineForEach) {
+    Frames(120);
+    VehicleController* first = VehicleController::Instance();
+    ASSERT_NE(first, nullptr) << "the player opened the driving scene";
+    EXPECT_EQ(engine->activeScene()->name, "main");
+    EXPECT_FALSE(first->prePlay) << "and started the run";
+
+    for (int run = 0; run < 3; ++run) {
+        BlockTheRoad();
+        for (int i = 0; i < 600 && player->runs() == run; ++i)
+            Frames(1);
+        ASSERT_EQ(player->runs(), run + 1);
+        Frames(120);  // the reload and the next start
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.find("length "), std::string::npos) << line;
+        EXPECT_NE(line.find("slow motion "), std::string::npos) << line;
+        EXPECT_NE(line.find("hits 1,"), std::string::npos) << "the crash is a hit: " << line;
+        EXPECT_NE(line.find("ended: wrecked"), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines.front().rfind("run 1:", 0), 0u) << lines.front();
+    VehicleController* now = VehicleController::Instance();
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now, first);
+    EXPECT_FALSE(now->isCarWrecked);
+    EXPECT_EQ(engine->FindAllOfType<VehicleController>().size(), 1u);
+
+    player->Finish();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines.back().find("ended: stopped"), std::string::npos) << lines.back();
+}
+
+TEST_F(AutoPlayTest, WithoutFuelItSaysSoAndWaitsForACanister) {
+    zx::Clock& clock = zx::Services::Current().clock();
+    const zx::DateTime now = clock.Now();
+    clock.Set(now);
+    const std::vector<zx::DateTime> empty(5, now.AddMinutes(30.0));
+    Zandrix::Preferences::SetCannisterRenewalDates(
+        Zandrix::Preferences::Keys::CannisterRenewalDates, empty);
+    ASSERT_EQ(Zandrix::Fuel::Cannisters(), 0);
+
+    Frames(120);
+    VehicleController* car = VehicleController::Instance();
+    ASSERT_NE(car, nullptr);
+    EXPECT_TRUE(car->prePlay) << "no run without fuel";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "autoplay: out of fuel, waiting for a canister to refill");
+    Frames(60);
+    EXPECT_EQ(lines.size(), 1u) << "said once";
+
+    clock.Set(now.AddMinutes(31.0));
+    Frames(10);
+    EXPECT_FALSE(car->prePlay) << "a refilled canister starts the run";
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "autoplay: a fuel canister refilled");
+}
+
+}  // namespace

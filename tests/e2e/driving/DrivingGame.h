@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Files.h"
+#include "frame/GameManager.h"
+#include "frame/Preferences.h"
+#include "road/PlayableVehicleLibrary.h"
+#include "scenes/AudioTemplates.h"
+#include "scenes/DrivingScene.h"
+#include "scenes/GameSetup.h"
+#include "scenes/InterfaceTemplates.h"
+#include "scenes/ManagerTemplates.h"
+#include "scenes/VehicleCatalogue.h"
+
+namespace drivingtest {
+
+/// The game registered as the program registers it, with the driving scene, its sound rig and
+/// interface templates, the game manager made from its template with the built-in tuning file,
+/// and a store in which the tutorial is finished. Nothing is loaded yet.
+inline std::shared_ptr<Zandrix::PlayableVehicleLibrary> SetUpDrivingGame(zx::Engine& engine) {
+    Zandrix::LaunchOptions options;
+    options.headless = true;
+    Zandrix::RegisterGame(engine, options);
+    auto catalogue = Zandrix::MakeVehicleCatalogue();
+    Zandrix::RegisterManagerTemplates(engine, catalogue);
+    Zandrix::RegisterAudioTemplates(engine);
+    Zandrix::RegisterInterfaceTemplates(engine);
+    Zandrix::RegisterDrivingScene(engine, catalogue);
+    Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, true);
+
+    zx::GameObject* managerObject = engine.Instantiate(Zandrix::ManagerTemplateNames::GameManager);
+    Zandrix::GameManager& manager = *managerObject->GetComponent<Zandrix::GameManager>();
+    manager.BypassRemote = true;
+    engine.RunFrames(1);
+    manager.StopAllRoutines();
+    const auto text = zx::ReadFileText(std::string(ZANDRIX_CONTENT_DIR) + "/settings.json");
+    if (!text || !manager.Settings.Deserialize(*text))
+        zx::Log::Error("The built-in settings.json did not load");
+    return catalogue;
+}
+
+/// Screen pixels of the middle of the start area (the bottom 30 % of the height, between 30 %
+/// and 70 % of the width).
+inline zx::Vec2 StartAreaMiddle(zx::Engine& engine) {
+    const zx::Input& input = engine.GetSystem<zx::Input>();
+    return {0.5f * static_cast<float>(input.screenWidth()),
+            0.15f * static_cast<float>(input.screenHeight())};
+}
+
+}  // namespace drivingtest
