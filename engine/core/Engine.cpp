@@ -231,6 +231,16 @@ bool Engine::HasTemplate(std::string_view name) const {
 }
 
 GameObject* Engine::Instantiate(std::string_view templateName, Transform* parent) {
+    return Build(templateName, parent, nullptr, 0.0f);
+}
+
+GameObject* Engine::Instantiate(std::string_view templateName, Vec3 position, float rotation,
+                                Transform* parent) {
+    return Build(templateName, parent, &position, rotation);
+}
+
+GameObject* Engine::Build(std::string_view templateName, Transform* parent, const Vec3* position,
+                          float rotation) {
     auto it = templates_.find(templateName);
     if (it == templates_.end()) {
         Log::Error(Format("No template named {0}", templateName));
@@ -243,26 +253,10 @@ GameObject* Engine::Instantiate(std::string_view templateName, Transform* parent
     root.name += "(Clone)";
     if (parent)
         root.transform_.SetParent(parent, false);
-    EndBatch();
-    return &root;
-}
-
-GameObject* Engine::Instantiate(std::string_view templateName, Vec3 position, float rotation,
-                                Transform* parent) {
-    auto it = templates_.find(templateName);
-    if (it == templates_.end()) {
-        Log::Error(Format("No template named {0}", templateName));
-        return nullptr;
+    if (position) {
+        root.transform_.SetPosition(*position);
+        root.transform_.SetRotation(rotation);
     }
-    TemplateBuilder builder = it->second;
-    BeginBatch();
-    GameObject& root = CreateObject(std::string(templateName));
-    builder(root);
-    root.name += "(Clone)";
-    if (parent)
-        root.transform_.SetParent(parent, false);
-    root.transform_.SetPosition(position);
-    root.transform_.SetRotation(rotation);
     EndBatch();
     return &root;
 }

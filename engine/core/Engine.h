@@ -166,6 +166,8 @@ private:
 
     // Creation batches defer creation hooks until a whole hierarchy exists.
     void BeginBatch() { ++batchDepth_; }
+    GameObject* Build(std::string_view templateName, Transform* parent, const Vec3* position,
+                      float rotation);
     void EndBatch();
     void OnComponentAttached(Component& c);
     void CreateComponent(Component& c);
