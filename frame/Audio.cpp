@@ -18,7 +18,7 @@
 #include "frame/UISounds.h"
 #include "progression/JobFeedbackSounds.h"
 #include "progression/JobManager.h"
-#include "road/pending_player/CarHornHolder.h"
+#include "road/effects/CarHornHolder.h"
 #include "road/player/VehicleController.h"
 #include "traffic/ChaseEndedSounds.h"
 #include "traffic/PoliceBustedSounds.h"

@@ -24,7 +24,7 @@
 #include "road/PlayableVehicleLibrary.h"
 #include "road/Road.h"
 #include "road/camera/screenShaker.h"
-#include "road/pending_player/SpeedParticles.h"
+#include "road/effects/SpeedParticles.h"
 #include "road/pickups/BriefcaseSpawner.h"
 #include "road/pickups/bombsSpawner.h"
 #include "road/pickups/coinsSpawner.h"

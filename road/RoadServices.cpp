@@ -1,14 +1,23 @@
 #include "road/RoadServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Services.h"
+#include "frame/Audio.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
+#include "frame/ViewportRelativeSprite.h"
 #include "progression/JobManager.h"
+#include "road/LaneSpawn.h"
 #include "road/Road.h"
 #include "road/player/VehicleController.h"
+#include "traffic/CarSpawner.h"
+#include "traffic/PoliceRodeBlock.h"
+#include "traffic/PropSpawn.h"
+#include "traffic/PropSpawner.h"
+#include "traffic/TrainCrossing.h"
 
 namespace Zandrix::road {
 
@@ -101,7 +110,7 @@ bool SpeederKeyDown() {
 }
 
 Road* CurrentRoad() {
-    return zx::Engine::Current().FindFirstOfType<Road>();
+    return GameManager::Instance().Road();
 }
 
 const Tweaks& CurrentTweaks() {
@@ -118,9 +127,100 @@ float PlayerModulatedSteering() {
     return car ? car->modulatedSteering : 0.0f;
 }
 
+float BaseFixedDeltaTime() {
+    return GameManager::FixedDeltaTime();
+}
+
 float MainCameraScreenHeight() {
     const zx::Camera* camera = zx::Camera::main();
     return camera ? 2.0f * camera->orthographicSize : 13.97f;
+}
+
+float ViewportScale() {
+    return ViewportRelativeSprite::GetScale();
+}
+
+void AddViewportScaling(zx::GameObject& object) {
+    ViewportRelativeSprite* scaling = object.GetComponent<ViewportRelativeSprite>();
+    if (!scaling)
+        scaling = &object.AddComponent<ViewportRelativeSprite>();
+    // The component resizes only when it starts; the car's bounds are read before that.
+    scaling->Resize();
+}
+
+void PropSpawnerInitialize() {
+    PropSpawner::Instance().Initialize();
+}
+
+void PropSpawnerSpawnUniqueProp() {
+    PropSpawner::Instance().SpawnUniqueProp();
+}
+
+void PropSpawnerSpawnProp(zx::GameObject& point, zx::GameObject& parent, int type) {
+    PropSpawn* spawn = point.GetComponent<PropSpawn>();
+    if (!spawn) {
+        zx::Log::Error("No prop spawn marker on " + point.name);
+        return;
+    }
+    PropSpawner::Instance().SpawnProp(*spawn, parent.transform(),
+                                      static_cast<PropSpawner::PropType>(type));
+}
+
+std::vector<zx::GameObject*> CollectPropSpawnPoints(zx::GameObject& holder) {
+    std::vector<zx::GameObject*> points;
+    for (PropSpawn* spawn : holder.GetComponentsInChildren<PropSpawn>(true))
+        points.push_back(&spawn->gameObject());
+    return points;
+}
+
+bool SetPropSpawnMarker(zx::GameObject& point, int side, int type) {
+    PropSpawn* spawn = point.GetComponent<PropSpawn>();
+    if (!spawn)
+        return false;
+    spawn->side = static_cast<PropSpawn::Side>(side);
+    spawn->type = static_cast<PropSpawner::PropType>(type);
+    return true;
+}
+
+bool LaneSpawnsAheadRow(const zx::GameObject& object, std::vector<const zx::GameObject*>& row) {
+    const CarSpawner* director = object.GetComponentInParent<CarSpawner>();
+    if (!director)
+        return false;
+    row.clear();
+    for (const zx::Ref<LaneSpawn>& lane : director->LaneSpawnsAhead)
+        row.push_back(lane ? &lane->gameObject() : nullptr);
+    return true;
+}
+
+bool IsPoliceRoadBlockInScene() {
+    return zx::Engine::Current().FindFirstOfType<PoliceRodeBlock>() != nullptr;
+}
+
+bool IsInTrainCrossing(const zx::GameObject& object) {
+    return object.GetComponentInParent<TrainCrossing>() != nullptr;
+}
+
+void PlayHeavyRain() {
+    if (Audio* audio = Audio::Instance())
+        audio->PlayHeavyRain();
+}
+
+void PlayLightRain() {
+    if (Audio* audio = Audio::Instance())
+        audio->PlayLightRain();
+}
+
+void PlayWindSound() {
+    if (Audio* audio = Audio::Instance())
+        audio->PlayWindSound();
+}
+
+void StopWeatherSounds() {
+    if (Audio* audio = Audio::Instance()) {
+        audio->StopHeavyRain();
+        audio->StopLightRain();
+        audio->StopWindSound();
+    }
 }
 
 }  // namespace Zandrix::road

@@ -10,7 +10,7 @@
 #include "frame/ResourceLoader.h"
 #include "frame/UISounds.h"
 #include "progression/JobFeedbackSounds.h"
-#include "road/pending_player/CarHornHolder.h"
+#include "road/effects/CarHornHolder.h"
 #include "traffic/ChaseEndedSounds.h"
 #include "traffic/PoliceBustedSounds.h"
 #include "traffic/PoliceContinueSounds.h"

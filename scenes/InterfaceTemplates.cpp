@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "art/Sprites.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -13,21 +11,12 @@
 #include "frame/TextureMaps.h"
 #include "frame/UserInterfaceResources.h"
 #include "progression/Popup.h"
+#include "scenes/SpriteAssets.h"
 
 namespace Zandrix {
 namespace {
 
 using Names = UserInterfaceResources::Names;
-
-// The sprite of that name, generated from the art on first use; null when the art has none.
-const zx::Sprite* EnsureSprite(zx::Engine& engine, std::string_view name) {
-    zx::SpriteLibrary& library = engine.GetSystem<zx::Renderer>().sprites();
-    if (const zx::Sprite* s = library.Find(name))
-        return s;
-    if (auto image = Art::GenerateSprite(name))
-        return &library.Register(std::move(*image));
-    return nullptr;
-}
 
 zx::RectTransform& Element(zx::Engine& engine, zx::GameObject& parent, const char* name,
                            zx::Vec2 at, zx::Vec2 size) {

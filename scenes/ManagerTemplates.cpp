@@ -5,7 +5,7 @@
 #include "frame/UserInterfaceResources.h"
 #include "road/PlayableVehicleLibrary.h"
 #include "road/VehicleFactory.h"
-#include "road/pending_player/SpeedParticles.h"
+#include "road/effects/SpeedParticles.h"
 #include "traffic/ExplosionParticles.h"
 #include "traffic/PropSpawner.h"
 

@@ -21,6 +21,7 @@
 #include "road/RoadChunk.h"
 #include "road/SpriteFitting.h"
 #include "road/Vehicle.h"
+#include "scenes/SpriteAssets.h"
 
 namespace Zandrix {
 
@@ -41,16 +42,6 @@ constexpr float kStripDepth = 0.12f;
 
 zx::SpriteLibrary& Sprites(zx::Engine& engine) {
     return engine.GetSystem<zx::Renderer>().sprites();
-}
-
-// The sprite of that name, generated from the art on first use.
-const zx::Sprite* EnsureSprite(zx::Engine& engine, std::string_view name) {
-    zx::SpriteLibrary& library = Sprites(engine);
-    if (const zx::Sprite* s = library.Find(name))
-        return s;
-    if (auto image = Art::GenerateSprite(name))
-        return &library.Register(std::move(*image));
-    return nullptr;
 }
 
 // The ordinary road chunk's picture; a plain asphalt strip when the art has none.
@@ -115,9 +106,11 @@ zx::GameObject& Glow(zx::Engine& engine, zx::GameObject& parent, std::string nam
 void RegisterRoadChunk(zx::Engine& engine) {
     const zx::Sprite* sprite = RoadChunkSprite(engine);
     RoadChunk::RegisterTemplateSprite(engine, std::string(RoadTemplateNames::RoadChunk), sprite);
-    const float length = RoadChunk::LengthOf(sprite);
     const float s = WorldPerSpriteUnit();
     engine.RegisterTemplate(std::string(RoadTemplateNames::RoadChunk), [=](zx::GameObject& root) {
+        // Measured when built: the viewport scale asks the game manager, which registering the
+        // templates must not bring into being.
+        const float length = RoadChunk::LengthOf(sprite);
         auto& chunk = root.AddComponent<RoadChunk>();
         chunk.RoadChunkSprite = sprite;
         chunk.MinProps = 1.0f;
