@@ -1,7 +1,7 @@
 #include "frame/ResourceLoader.h"
 
-#include "art/Sounds.h"
-#include "engine/audio/AudioSystem.h"
+#include "art/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -20,15 +20,10 @@ std::shared_ptr<const ObjectTemplate> ResourceKind<ObjectTemplate>::Load(std::st
 }
 
 std::shared_ptr<const zx::AudioClip> ResourceKind<zx::AudioClip>::Load(std::string_view name) {
-    auto& audio = zx::Engine::Current().GetSystem<zx::AudioSystem>();
-    if (audio.HasClip(name))
-        return audio.GetClip(name);
-    std::optional<zx::AudioClip> made = Art::GenerateSound(name);
-    if (!made) {
+    auto clip = Art::EnsureSound(zx::Engine::Current(), name);
+    if (!clip)
         zx::Log::Error("No built-in sound named " + std::string(name));
-        return nullptr;
-    }
-    return audio.RegisterClip(std::move(*made));
+    return clip;
 }
 
 }  // namespace Zandrix

@@ -1,9 +1,8 @@
 #include "frame/UserInterfaceResources.h"
 
-#include "art/Sprites.h"
+#include "art/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "frame/MainPanel.h"
@@ -103,13 +102,10 @@ const zx::Sprite* UserInterfaceResources::GetPowerupTexture(PowerupType powerupT
                                   static_cast<int>(powerupType)));
         return nullptr;
     }
-    zx::SpriteLibrary& sprites = gameObject().engine().GetSystem<zx::Renderer>().sprites();
-    if (const zx::Sprite* sprite = sprites.Find(it->second))
-        return sprite;
-    if (auto image = Art::GenerateSprite(it->second))
-        return &sprites.Register(std::move(*image));
-    zx::Log::Error("No sprite named " + it->second);
-    return nullptr;
+    const zx::Sprite* sprite = Art::EnsureSprite(gameObject().engine(), it->second);
+    if (!sprite)
+        zx::Log::Error("No sprite named " + it->second);
+    return sprite;
 }
 
 }  // namespace Zandrix

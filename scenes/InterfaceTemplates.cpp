@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +12,6 @@
 #include "frame/TextureMaps.h"
 #include "frame/UserInterfaceResources.h"
 #include "progression/Popup.h"
-#include "scenes/SpriteAssets.h"
 
 namespace Zandrix {
 namespace {
@@ -31,7 +31,7 @@ zx::RectTransform& Element(zx::Engine& engine, zx::GameObject& parent, const cha
 zx::UIImage& Picture(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
                      zx::Vec2 size, std::string_view sprite) {
     auto& image = Element(engine, parent, name, at, size).gameObject().AddComponent<zx::UIImage>();
-    image.SetSprite(EnsureSprite(engine, sprite));
+    image.SetSprite(Art::EnsureSprite(engine, sprite));
     return image;
 }
 
@@ -91,7 +91,7 @@ void RegisterCanisterCounter(zx::Engine& engine) {
         rect.pivot = {1.0f, 1.0f};
         rect.anchoredPosition = {-30, -30};
         rect.sizeDelta = {260, 110};
-        root.AddComponent<zx::UIImage>().SetSprite(EnsureSprite(engine, "UI_Rounded"));
+        root.AddComponent<zx::UIImage>().SetSprite(Art::EnsureSprite(engine, "UI_Rounded"));
         Picture(engine, root, "Canister", {-70, 0}, {80, 80}, "FuelCanister");
         Label(engine, root, "Count", {50, 0}, {130, 90}, "0", 56);
     });
@@ -101,7 +101,7 @@ void RegisterMessage(zx::Engine& engine) {
     engine.RegisterTemplate(Names::Message, [&engine](zx::GameObject& root) {
         auto& rect = root.AddComponent<zx::RectTransform>();
         rect.sizeDelta = {900, 320};
-        root.AddComponent<zx::UIImage>().SetSprite(EnsureSprite(engine, "UI_PanelLight"));
+        root.AddComponent<zx::UIImage>().SetSprite(Art::EnsureSprite(engine, "UI_PanelLight"));
         Label(engine, root, "Text", {}, {840, 280}, "", 48).wrap = true;
     });
 }

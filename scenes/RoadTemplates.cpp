@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/Assets.h"
 #include "art/Sprites.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -21,7 +22,6 @@
 #include "road/RoadChunk.h"
 #include "road/SpriteFitting.h"
 #include "road/Vehicle.h"
-#include "scenes/SpriteAssets.h"
 
 namespace Zandrix {
 
@@ -47,7 +47,7 @@ zx::SpriteLibrary& Sprites(zx::Engine& engine) {
 // The ordinary road chunk's picture; a plain asphalt strip when the art has none.
 const zx::Sprite* RoadChunkSprite(zx::Engine& engine) {
     for (std::string_view name : {"Road_Chunk", "Road_Plain", "Road_Straight"})
-        if (const zx::Sprite* s = EnsureSprite(engine, name))
+        if (const zx::Sprite* s = Art::EnsureSprite(engine, name))
             return s;
     zx::Log::Warning("No road chunk sprite in the art, drawing plain asphalt");
     const float ppu = ArtLayout::kRoadPixelsPerUnit;
@@ -221,7 +221,7 @@ void RegisterAddonPositions(zx::Engine& engine) {
 }
 
 void RegisterCar(zx::Engine& engine, const PlayableVehicleData& data, CarComponentMaker makeCar) {
-    const zx::Sprite* sprite = EnsureSprite(engine, data.StoreSprite);
+    const zx::Sprite* sprite = Art::EnsureSprite(engine, data.StoreSprite);
     if (!sprite) {
         zx::Log::Error(zx::Format("No sprite \"{0}\" for {1}", data.StoreSprite, data.id));
         return;
@@ -350,7 +350,7 @@ void RegisterRoadTemplates(zx::Engine& engine, PlayableVehicleLibrary& catalogue
     RegisterAddonPositions(engine);
     RegisterEnvironment(engine);
     for (PlayableVehicleData& car : catalogue.PlayableVehicles) {
-        if (const zx::Sprite* picture = EnsureSprite(engine, car.StoreSprite))
+        if (const zx::Sprite* picture = Art::EnsureSprite(engine, car.StoreSprite))
             car.UncompressedSpriteSize = {static_cast<float>(picture->pixelWidth()),
                                           static_cast<float>(picture->pixelHeight())};
         RegisterCar(engine, car, makeCar);

@@ -99,6 +99,15 @@ public:
     }
     /// Every component, in the order added (destroyed ones excluded).
     std::vector<Component*> components() const;
+    /// Calls f for each live component present now, in the order added, without building a
+    /// list; f may add or destroy components (those added are not visited).
+    template <class F>
+    void ForEachComponent(F&& f) const {
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i)
+            if (Component* c = components_[i].get(); IsLive(*c))
+                f(*c);
+    }
 
     /// The engine this object lives in.
     Engine& engine() const { return engine_; }

@@ -130,19 +130,17 @@ void Input::SetAppFocused(bool focused) {
     engine_.BroadcastAppFocus(focused);
 }
 
+// The window owns the screen size, headless too, so input and drawing always agree.
 int Input::screenWidth() const {
-    const Window* w = engine_.FindSystem<Window>();
-    return w && w->isOpen() ? w->width() : headlessWidth_;
+    return engine_.GetSystem<Window>().width();
 }
 
 int Input::screenHeight() const {
-    const Window* w = engine_.FindSystem<Window>();
-    return w && w->isOpen() ? w->height() : headlessHeight_;
+    return engine_.GetSystem<Window>().height();
 }
 
 void Input::SetHeadlessScreenSize(int width, int height) {
-    headlessWidth_ = std::max(width, 1);
-    headlessHeight_ = std::max(height, 1);
+    engine_.GetSystem<Window>().SetHeadlessSize(width, height);
 }
 
 // ---- Feeding -----------------------------------------------------------------------------

@@ -149,8 +149,6 @@ private:
 
     bool paused_ = false;
     bool focused_ = true;
-    int headlessWidth_ = 1080;
-    int headlessHeight_ = 1920;
 
     std::vector<InputScript::Event> scriptEvents_;  // sorted by frame
     size_t scriptNext_ = 0;

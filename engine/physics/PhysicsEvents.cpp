@@ -18,11 +18,10 @@ void ForEachReceiver(GameObject* const* objects, int count, F&& call) {
         GameObject* o = objects[i];
         if (!o || !o->IsAlive() || !o->activeInHierarchy())
             continue;
-        for (Component* c : o->components()) {
-            if (!c->IsAlive() || !o->activeInHierarchy())
-                continue;
-            call(*c);
-        }
+        o->ForEachComponent([&](Component& c) {
+            if (o->activeInHierarchy())  // an earlier receiver may have deactivated it
+                call(c);
+        });
     }
 }
 

@@ -81,21 +81,17 @@ bool Renderer::drawing() const {
     return OpenWindow() != nullptr && !glFailed_;
 }
 
+// The window owns the screen size, headless too, so input and drawing always agree.
 int Renderer::screenWidth() const {
-    if (Window* w = OpenWindow())
-        return w->width();
-    return headlessWidth_;
+    return engine_.GetSystem<Window>().width();
 }
 
 int Renderer::screenHeight() const {
-    if (Window* w = OpenWindow())
-        return w->height();
-    return headlessHeight_;
+    return engine_.GetSystem<Window>().height();
 }
 
 void Renderer::SetHeadlessScreenSize(int width, int height) {
-    headlessWidth_ = std::max(1, width);
-    headlessHeight_ = std::max(1, height);
+    engine_.GetSystem<Window>().SetHeadlessSize(width, height);
 }
 
 Camera* Renderer::mainCamera() const {

@@ -118,8 +118,6 @@ private:
     std::vector<Item> items_;
     QuadBatch batch_;
     FrameStats stats_;
-    int headlessWidth_ = 1080;
-    int headlessHeight_ = 1920;
     bool frameDrawn_ = false;
     bool warnedHeadlessRead_ = false;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -50,17 +51,24 @@ bool Window::Open(const WindowConfig& config) {
 }
 
 int Window::width() const {
+    if (!window_)
+        return headlessWidth_;
     int w = 0, h = 0;
-    if (window_)
-        SDL_GL_GetDrawableSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &w, &h);
     return w;
 }
 
 int Window::height() const {
+    if (!window_)
+        return headlessHeight_;
     int w = 0, h = 0;
-    if (window_)
-        SDL_GL_GetDrawableSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &w, &h);
     return h;
+}
+
+void Window::SetHeadlessSize(int width, int height) {
+    headlessWidth_ = std::max(width, 1);
+    headlessHeight_ = std::max(height, 1);
 }
 
 void Window::GatherInput() {

@@ -31,9 +31,11 @@ public:
     /// Opens the window; false (with a logged error) when no display or GL context is had.
     bool Open(const WindowConfig& config);
     bool isOpen() const { return window_ != nullptr; }
-    /// Size of the drawable area in pixels.
+    /// Size of the drawable area in pixels; without an open window, the headless screen's.
     int width() const;
     int height() const;
+    /// Size of the screen that headless runs pretend to have, in pixels (at least 1).
+    void SetHeadlessSize(int width, int height);
     /// Whether the user asked to close the window.
     bool closeRequested() const { return closeRequested_; }
 
@@ -56,6 +58,8 @@ private:
     void* context_ = nullptr;
     std::vector<EventListener> listeners_;
     bool closeRequested_ = false;
+    int headlessWidth_ = 1080;
+    int headlessHeight_ = 1920;
 };
 
 /// Whether a display can be opened (an X11 or Wayland display is named).

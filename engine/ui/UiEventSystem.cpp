@@ -107,12 +107,12 @@ GameObject* UiEventSystem::HandlerFor(GameObject& hit) {
 void UiEventSystem::Send(GameObject& target, const PointerEvent& event,
                          void (IPointerHandler::*call)(const PointerEvent&)) {
     // A handler may destroy its object or other components: each is checked before its call.
-    for (Component* c : target.components()) {
-        if (!c->IsAlive() || !c->isActiveAndEnabled())
-            continue;
-        if (auto* h = dynamic_cast<IPointerHandler*>(c))
+    target.ForEachComponent([&](Component& c) {
+        if (!c.isActiveAndEnabled())
+            return;
+        if (auto* h = dynamic_cast<IPointerHandler*>(&c))
             (h->*call)(event);
-    }
+    });
 }
 
 bool UiEventSystem::Pointer(Vec2 position, PointerPhase phase, int pointerId) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace zx {
+class AudioClip;
+class Engine;
+class Sprite;
+}  // namespace zx
+
+namespace Zandrix::Art {
+
+/// The sprite of that name from the engine's library; on first use generated from the game's
+/// art and registered. Null when the art has no sprite of that name.
+const zx::Sprite* EnsureSprite(zx::Engine& engine, std::string_view name);
+
+/// The clip of that name from the engine's audio; on first use synthesised from the game's
+/// art and registered. Null when the art has no sound of that name.
+std::shared_ptr<const zx::AudioClip> EnsureSound(zx::Engine& engine, std::string_view name);
+
+}  // namespace Zandrix::Art
