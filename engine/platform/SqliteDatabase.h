@@ -10,11 +10,29 @@ struct sqlite3_stmt;
 namespace zx {
 
 /// One SQLite database file kept open, in write-ahead-log mode with full syncs, so that every
-/// committed statement survives the process being killed. A file that cannot be opened, read or
-/// checked is moved aside (with a logged error) and a fresh one is made; when even that fails an
-/// in-memory database serves, so the game always starts.
+/// committed statement survives the process being killed.
+///
+/// Only a file SQLite itself finds damaged (not a database, malformed, failing its check) is
+/// moved aside (with a logged error) and replaced by a fresh one. Any other failure leaves the
+/// file where it is, untouched, because it may hold everything the player owns:
+/// - a file that cannot be opened for writing (read-only file or folder, another owner) is read
+///   once, without making files beside it, and copied into memory: its values are served, this
+///   session's writes stay in memory, and one error says so. In a read-only folder a log left
+///   without its index cannot be read; the main file's values serve and the error says so;
+/// - a file that cannot be read at all, or a folder where the file should be, is not data
+///   SQLite can judge: nothing is moved or deleted, an empty database in memory serves, and one
+///   error says why;
+/// - when no file can be made (nor a damaged one moved aside), an empty database in memory
+///   serves, so the game always starts.
 class SqliteDatabase {
 public:
+    /// Where this session's data lives.
+    enum class Backing {
+        File,          ///< the file at path(), read and written
+        ReadOnlyCopy,  ///< the file's values copied into memory; writes stay there
+        Memory,        ///< an empty database in memory
+    };
+
     SqliteDatabase() = default;
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
@@ -31,19 +49,23 @@ public:
     void Close();
 
     sqlite3* handle() const { return db_; }
-    /// The file in use; ":memory:" when in memory.
+    /// The file asked for; ":memory:" when none was.
     const std::string& path() const { return path_; }
-    bool inMemory() const { return path_ == ":memory:"; }
-    /// Where the last unreadable file was moved to; empty when none was.
+    /// Where this session's data lives.
+    Backing backing() const { return backing_; }
+    /// Whether writes stay in memory (no file is written).
+    bool inMemory() const { return backing_ != Backing::File; }
+    /// Where the last damaged file was moved to; empty when none was.
     const std::string& movedAsidePath() const { return movedAside_; }
     /// The name used in log lines.
     const std::string& what() const { return what_; }
 
 private:
-    bool TryOpen(const std::string& path, std::string_view schema, std::string& error, bool& busy);
+    void OpenMemory(std::string_view schema);
 
     sqlite3* db_ = nullptr;
     std::string path_;
+    Backing backing_ = Backing::Memory;
     std::string movedAside_;
     std::string what_;
 };

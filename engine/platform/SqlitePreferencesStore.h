@@ -9,8 +9,8 @@ namespace zx {
 
 /// The preferences store in an SQLite file. Each write is its own committed transaction,
 /// synced to storage before it returns, so an acknowledged write survives a crash or a kill.
-/// A file that cannot be opened or read is moved aside with a logged error and a fresh one is
-/// used (see SqliteDatabase).
+/// Only a file SQLite finds damaged is moved aside for a fresh one; a healthy file that cannot be
+/// written is read, and this session's writes are kept in memory (see SqliteDatabase).
 class SqlitePreferencesStore final : public PreferencesStore {
 public:
     /// Opens (or creates) the store at path; ":memory:" keeps it in memory.
@@ -25,7 +25,7 @@ public:
     void DeleteAll() override;
     void Save() override;
 
-    /// The database behind the store (its path, whether a broken file was moved aside).
+    /// The database behind the store (its backing, whether a damaged file was moved aside).
     const SqliteDatabase& database() const { return db_; }
 
 private:
