@@ -232,7 +232,26 @@ struct Users {
             gid = nobody->pw_gid;
         }
     }
-    bool usable() const { return !root || uid != 0; }
+    // Why the sessions cannot run as planned; empty when they can.
+    std::string Unusable() const {
+        if (!root)
+            return {};
+        if (uid == 0)
+            return "running as root with no unprivileged user to run the store as";
+        for (fs::path p = fs::temp_directory_path(); p != p.parent_path(); p = p.parent_path()) {
+            struct stat info {};
+            if (::stat(p.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0)
+                return "\"nobody\" cannot reach the temporary folder " + p.string();
+        }
+        pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(::setgid(gid) == 0 && ::setuid(uid) == 0 ? 0 : 1);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return "root here cannot become \"nobody\"";
+        return {};
+    }
 };
 
 // Gives the folder and everything in it to the session's user with ordinary modes.
@@ -325,8 +344,8 @@ using Backing = zx::SqliteDatabase::Backing;
 
 TEST(SqlitePreferencesStore, OnlyADamagedStoreIsMovedAsideAndAStoreThatCannotBeWrittenIsRead) {
     const Users users;
-    if (!users.usable())
-        GTEST_SKIP() << "running as root with no unprivileged user to run the store as";
+    if (std::string why = users.Unusable(); !why.empty())
+        GTEST_SKIP() << why;
     enum class Kept { Written, Untouched, MovedAside };
     struct Case {
         const char* name;
