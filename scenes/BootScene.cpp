@@ -17,10 +17,12 @@ void RegisterBootScene(zx::Engine& engine) {
     engine.RegisterScene(kBootSceneName, kBootSceneIndex, [&engine] {
         auto& startUp = engine.CreateObject("StartUp").AddComponent<StartUp>();
         // Later managers join this list as they are built.
-        startUp.startUpPrefabs = {"CoroutineRunner", ManagerTemplateNames::GameManager,
+        startUp.startUpPrefabs = {"CoroutineRunner",
+                                  ManagerTemplateNames::GameManager,
                                   ManagerTemplateNames::UserInterfaceResources,
                                   ManagerTemplateNames::VehicleFactory,
-                                  ManagerTemplateNames::PropSpawner};
+                                  ManagerTemplateNames::PropSpawner,
+                                  ManagerTemplateNames::HeatLevelManager};
         // Last in the scene, so the managers exist before the home scene is asked for.
         engine.CreateObject("Loader").AddComponent<Loader>();
     });

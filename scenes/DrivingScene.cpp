@@ -37,6 +37,7 @@
 #include "screen/HPGauge.h"
 #include "screen/fireBtn.h"
 #include "traffic/CarSpawner.h"
+#include "traffic/HeatLevelManager.h"
 
 namespace Zandrix {
 
@@ -252,6 +253,7 @@ void DrivingSceneStarter::OnStart() {
     }
     if (DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance())
         screen->isPrePregame = false;
+    HeatLevelManager::Instance().GoBackToFirstHeatLevel();
     if (Environment* environment = Environment::Instance())
         environment->SetTimeOfDay();
     if (!VehicleController::Instance() &&

@@ -27,8 +27,8 @@ PlayableVehicle& MakePlayerCar(zx::GameObject& root);
 void RegisterDrivingScene(zx::Engine& engine, std::shared_ptr<PlayableVehicleLibrary> catalogue);
 
 /// The driving screen's opening until its own Parts arrive: when the scene starts, the run
-/// reaches its pregame stage, the time of day is set and the chosen car is built through the
-/// vehicle factory (unless the scene already has one).
+/// reaches its pregame stage, the heat level goes back to the first, the time of day is set and the
+/// chosen car is built through the vehicle factory (unless the scene already has one).
 class DrivingSceneStarter : public zx::Component {
 public:
     /// The catalogue the factory and the game manager fall back to when they have none.

@@ -5,6 +5,7 @@
 #include "scenes/FrameScenes.h"
 #include "scenes/InterfaceTemplates.h"
 #include "scenes/ManagerTemplates.h"
+#include "scenes/PoliceTemplates.h"
 #include "scenes/VehicleCatalogue.h"
 
 namespace Zandrix {
@@ -22,6 +23,7 @@ void RegisterGame(zx::Engine& engine, const LaunchOptions& /*options*/) {
     RegisterAudioTemplates(engine);
     RegisterInterfaceTemplates(engine);
     RegisterDrivingScene(engine, catalogue);
+    RegisterPoliceTemplates(engine);
 }
 
 }  // namespace Zandrix

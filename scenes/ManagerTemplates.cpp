@@ -6,7 +6,9 @@
 #include "road/PlayableVehicleLibrary.h"
 #include "road/VehicleFactory.h"
 #include "road/effects/SpeedParticles.h"
+#include "scenes/EditorHeatLevels.h"
 #include "traffic/ExplosionParticles.h"
+#include "traffic/HeatLevelManager.h"
 #include "traffic/PropSpawner.h"
 
 namespace Zandrix {
@@ -75,6 +77,9 @@ void RegisterManagerTemplates(zx::Engine& engine,
     });
     engine.RegisterTemplate(Names::PropSpawner,
                             [](zx::GameObject& root) { root.AddComponent<PropSpawner>(); });
+    engine.RegisterTemplate(Names::HeatLevelManager, [](zx::GameObject& root) {
+        root.AddComponent<HeatLevelManager>().HeatLevelLibrary->HeatLevels = EditorHeatLevels();
+    });
     engine.RegisterTemplate(Names::VehicleFactory, [catalogue](zx::GameObject& root) {
         root.AddComponent<VehicleFactory>().VehicleLibrary = catalogue;
     });

@@ -14,6 +14,7 @@ inline constexpr const char* GameManager = "GameManager";
 inline constexpr const char* UserInterfaceResources = "UserInterfaceResources";
 inline constexpr const char* VehicleFactory = "VehicleFactory";
 inline constexpr const char* PropSpawner = "PropSpawner";
+inline constexpr const char* HeatLevelManager = "HeatLevelManager";
 inline constexpr const char* SpeedParticles = "Speed Particles";
 inline constexpr const char* SimpleExplosionParticles = "Simple Explosion Particles";
 inline constexpr const char* SuperbombExplosionParticles = "Superbomb Explosion Particles";
@@ -23,7 +24,8 @@ inline constexpr const char* HeavySmokeParticles = "Heavy Smoke Particles";
 
 /// Registers the game manager's template (with the catalogue it shares with the vehicle
 /// factory and its particle templates), the particle templates themselves, and the templates
-/// of the interface resources manager and the prop spawner.
+/// of the interface resources manager, the prop spawner and the heat-level manager (with the
+/// editor's heat levels).
 void RegisterManagerTemplates(zx::Engine& engine,
                               std::shared_ptr<PlayableVehicleLibrary> catalogue);
 

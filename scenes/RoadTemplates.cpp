@@ -227,35 +227,15 @@ void RegisterCar(zx::Engine& engine, const PlayableVehicleData& data, CarCompone
         return;
     }
     // Fitted once here, from the generated picture; the template only places the results.
-    const VehicleFit fit = FitVehicleToSprite(*sprite, kStripDepth);
+    const VehicleFit fit = FitVehicleTemplate(*sprite);
     const zx::Sprite* glow = Sprites(engine).Find(zx::SpriteLibrary::kSoftDot);
     engine.RegisterTemplate(data.id, [=, &engine](zx::GameObject& root) {
         root.tag = "Car";
-        root.AddComponent<zx::RigidBody>();
-        auto& renderer = root.AddComponent<zx::SpriteRenderer>();
-        renderer.SetSprite(sprite);
-        renderer.sortingOrder = kCarOrder;
-        auto& trigger = root.AddComponent<zx::BoxShape>();
-        trigger.SetTrigger(true);
-        trigger.SetSize(fit.triggerSize.xy());
+        const VehicleBody body = BuildVehicleBody(root, *sprite, fit);
         PlayableVehicle& car = makeCar ? makeCar(root) : root.AddComponent<PlayableVehicle>();
         static_cast<PlayableVehicleData&>(car) = data;
-        car.GameplaySprite = sprite;
+        body.HandTo(car);
         car.HeadlightSprite = glow;
-        car.VehicleSpriteRendererToOverride = &renderer;
-        car.BodyTrigger = &trigger;
-
-        auto shape = [&](const char* name, const char* tag, zx::Vec3 centre, zx::Vec3 size) {
-            zx::GameObject& o = Child(root, name);
-            o.tag = tag;
-            auto& box = o.AddComponent<zx::BoxShape>();
-            box.SetCentre(centre.xy());
-            box.SetSize(size.xy());
-            return &box;
-        };
-        car.BodyCollider = shape("Body", "body", fit.bodyCenter, fit.bodySize);
-        car.FrontCollider = shape("Front", "front", fit.frontCenter, fit.frontSize);
-        car.BackCollider = shape("Back", "back", fit.backCenter, fit.backSize);
 
         auto headlight = [&](const char* name, zx::Vec3 at) {
             zx::GameObject& light = Glow(engine, root, name, at, {0.8f, 2.0f},
@@ -340,6 +320,44 @@ float WorldPerSpriteUnit() {
 
 float LaneCenterX(int lane) {
     return ArtLayout::LaneCenterX(lane) * WorldPerSpriteUnit();
+}
+
+VehicleFit FitVehicleTemplate(const zx::Sprite& sprite) {
+    return FitVehicleToSprite(sprite, kStripDepth);
+}
+
+VehicleBody BuildVehicleBody(zx::GameObject& root, const zx::Sprite& sprite,
+                             const VehicleFit& fit) {
+    VehicleBody body;
+    body.sprite = &sprite;
+    root.AddComponent<zx::RigidBody>();
+    body.renderer = &root.AddComponent<zx::SpriteRenderer>();
+    body.renderer->SetSprite(&sprite);
+    body.renderer->sortingOrder = kCarOrder;
+    body.trigger = &root.AddComponent<zx::BoxShape>();
+    body.trigger->SetTrigger(true);
+    body.trigger->SetSize(fit.triggerSize.xy());
+    auto shape = [&](const char* name, const char* tag, zx::Vec3 centre, zx::Vec3 size) {
+        zx::GameObject& o = Child(root, name);
+        o.tag = tag;
+        auto& box = o.AddComponent<zx::BoxShape>();
+        box.SetCentre(centre.xy());
+        box.SetSize(size.xy());
+        return &box;
+    };
+    body.body = shape("Body", "body", fit.bodyCenter, fit.bodySize);
+    body.front = shape("Front", "front", fit.frontCenter, fit.frontSize);
+    body.back = shape("Back", "back", fit.backCenter, fit.backSize);
+    return body;
+}
+
+void VehicleBody::HandTo(Vehicle& vehicle) const {
+    vehicle.GameplaySprite = sprite;
+    vehicle.VehicleSpriteRendererToOverride = renderer;
+    vehicle.BodyTrigger = trigger;
+    vehicle.BodyCollider = body;
+    vehicle.FrontCollider = front;
+    vehicle.BackCollider = back;
 }
 
 void RegisterRoadTemplates(zx::Engine& engine, PlayableVehicleLibrary& catalogue,

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "road/SpriteFitting.h"
 
 namespace zx {
+class BoxShape;
 class Sprite;
-}
+class SpriteRenderer;
+}  // namespace zx
 
 namespace Zandrix {
 
@@ -16,6 +19,7 @@ class LaneSpawn;
 class PlayableVehicle;
 class PlayableVehicleLibrary;
 class Road;
+class Vehicle;
 
 /// Names of the road's templates.
 namespace RoadTemplateNames {
@@ -36,6 +40,27 @@ using CarComponentMaker = std::function<PlayableVehicle&(zx::GameObject& root)>;
 /// catalogue's store picture sizes (UncompressedSpriteSize) are filled from the art meanwhile.
 void RegisterRoadTemplates(zx::Engine& engine, PlayableVehicleLibrary& catalogue,
                            CarComponentMaker makeCar = {});
+
+/// Fits a car template to its picture (the strips' depth that every car template uses). Run
+/// when templates are registered, never while the game runs.
+VehicleFit FitVehicleTemplate(const zx::Sprite& sprite);
+
+/// The parts of a car template that carry its picture and its colliders.
+struct VehicleBody {
+    const zx::Sprite* sprite = nullptr;
+    zx::SpriteRenderer* renderer = nullptr;
+    zx::BoxShape* trigger = nullptr;  ///< on the root, the sprite's box x 1.1
+    zx::BoxShape* body = nullptr;     ///< child "Body", tagged "body"
+    zx::BoxShape* front = nullptr;    ///< child "Front", tagged "front"
+    zx::BoxShape* back = nullptr;     ///< child "Back", tagged "back"
+
+    /// Gives the vehicle its picture, trigger and colliders.
+    void HandTo(Vehicle& vehicle) const;
+};
+
+/// Adds a car template's rigid body, picture (in the cars' sorting order) and body trigger to
+/// root, and its colliders "Body", "Front" and "Back" as children, placed by fit.
+VehicleBody BuildVehicleBody(zx::GameObject& root, const zx::Sprite& sprite, const VehicleFit& fit);
 
 /// World units per sprite unit of the art: the screen height 13.97 / 19.2.
 float WorldPerSpriteUnit();

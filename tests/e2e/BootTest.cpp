@@ -10,6 +10,7 @@
 #include "scenes/GameSetup.h"
 #include "scenes/PlaceholderScene.h"
 #include "support/EngineTest.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ namespace {
 class BootTest : public zxtest::EngineTest {
 protected:
     void SetUp() override {
+        zxtest::UseShippedContent(*engine);
         Zandrix::LaunchOptions options;
         options.headless = true;
         Zandrix::RegisterGame(*engine, options);

@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
+#include "frame/SerializationPaths.h"
 #include "road/PlayableVehicleLibrary.h"
 #include "scenes/AudioTemplates.h"
 #include "scenes/DrivingScene.h"
@@ -16,12 +17,14 @@
 #include "scenes/InterfaceTemplates.h"
 #include "scenes/ManagerTemplates.h"
 #include "scenes/VehicleCatalogue.h"
+#include "traffic/HeatLevelManager.h"
 
 namespace drivingtest {
 
 /// The game registered as the program registers it, with the driving scene, its sound rig and
 /// interface templates, the game manager made from its template with the built-in tuning file,
-/// and a store in which the tutorial is finished. Nothing is loaded yet.
+/// the heat-level manager from its template over the saved built-in heat levels, and a store in
+/// which the tutorial is finished. Nothing is loaded yet.
 inline std::shared_ptr<Zandrix::PlayableVehicleLibrary> SetUpDrivingGame(zx::Engine& engine) {
     Zandrix::LaunchOptions options;
     options.headless = true;
@@ -41,6 +44,16 @@ inline std::shared_ptr<Zandrix::PlayableVehicleLibrary> SetUpDrivingGame(zx::Eng
     const auto text = zx::ReadFileText(std::string(ZANDRIX_CONTENT_DIR) + "/settings.json");
     if (!text || !manager.Settings.Deserialize(*text))
         zx::Log::Error("The built-in settings.json did not load");
+
+    // The heat levels as a later start finds them: the shipped file saved in the content folder.
+    const auto levels =
+        zx::ReadFileText(std::string(ZANDRIX_CONTENT_DIR) + "/heatlevel-library.json");
+    const std::string folder = Zandrix::SerializationPaths::PersistentPath();
+    if (!levels || !zx::CreateFolders(folder) ||
+        !zx::WriteFileAtomic(folder + "heatlevel-library.json", *levels))
+        zx::Log::Error("The built-in heatlevel-library.json could not be saved");
+    engine.Instantiate(Zandrix::ManagerTemplateNames::HeatLevelManager);
+    engine.RunFrames(1);
     return catalogue;
 }
 

@@ -7,6 +7,7 @@
 #include "frame/AsyncSceneLoaderHub.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineTest.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ protected:
     void SetUp() override {
         window = &engine->GetSystem<zx::Window>();
         ASSERT_TRUE(window->Open(zx::WindowConfig{}));
+        zxtest::UseShippedContent(*engine);
         Zandrix::RegisterGame(*engine, Zandrix::LaunchOptions{});
         engine->LoadScene(Zandrix::kBootSceneIndex);
     }

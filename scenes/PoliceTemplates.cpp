@@ -1,0 +1,85 @@
+#include "scenes/PoliceTemplates.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <type_traits>
+
+#include "art/Assets.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "scenes/RoadTemplates.h"
+#include "traffic/PlayerBustedPolice.h"
+#include "traffic/PoliceChaser.h"
+#include "traffic/PoliceFollower.h"
+#include "traffic/PoliceRodeBlock.h"
+#include "traffic/PoliceVehicleLibrary.h"
+
+namespace Zandrix {
+namespace {
+
+struct PoliceSize {
+    PoliceTier tier;
+    const char* sprite;
+    VehicleType type;  // the police bits the traffic and the jobs test
+};
+
+constexpr std::array<PoliceSize, 3> kSizes = {{
+    {PoliceTier::Car, "Police_Car", VehicleType::PoliceVehicle | VehicleType::PoliceCruiser},
+    {PoliceTier::Jeep, "Police_Jeep", VehicleType::PoliceVehicle | VehicleType::PoliceJeep},
+    {PoliceTier::Truck, "Police_Truck", VehicleType::PoliceVehicle | VehicleType::SwatTruck},
+}};
+
+constexpr const char* kRoadBlock = "RoadBlock";
+constexpr const char* kChaser = "Chaser";
+constexpr const char* kFollower = "Follower";
+constexpr const char* kBusted = "Busted";
+
+// "Police Chaser Jeep" and the like.
+std::string TemplateName(const char* role, PoliceTier tier) {
+    return zx::Format("Police {0} {1}", role, zx::EnumToName(PoliceTierNames(), tier));
+}
+
+template <class Kind>
+void RegisterPolice(zx::Engine& engine, const PoliceSize& size, const char* role) {
+    const zx::Sprite* sprite = Art::EnsureSprite(engine, size.sprite);
+    if (!sprite) {
+        zx::Log::Error(zx::Format("No sprite \"{0}\" for the police", size.sprite));
+        return;
+    }
+    // Fitted once here, from the generated picture; the template only places the results.
+    const VehicleFit fit = FitVehicleTemplate(*sprite);
+    engine.RegisterTemplate(TemplateName(role, size.tier),
+                            [sprite, fit, size](zx::GameObject& root) {
+                                root.tag = "EnemyCar";
+                                const VehicleBody body = BuildVehicleBody(root, *sprite, fit);
+                                Kind& vehicle = root.AddComponent<Kind>();
+                                body.HandTo(vehicle);
+                                if constexpr (std::is_base_of_v<AutonomousVehicle, Kind>)
+                                    vehicle.Type = size.type;
+                            });
+}
+
+}  // namespace
+
+void RegisterPoliceTemplates(zx::Engine& engine) {
+    for (const PoliceSize& size : kSizes) {
+        RegisterPolice<PoliceRodeBlock>(engine, size, kRoadBlock);
+        RegisterPolice<PoliceChaser>(engine, size, kChaser);
+        RegisterPolice<PoliceFollower>(engine, size, kFollower);
+    }
+    RegisterPolice<PlayerBustedPolice>(engine, kSizes[0], kBusted);
+}
+
+std::shared_ptr<PoliceVehicleLibrary> MakePoliceVehicleLibrary() {
+    auto library = std::make_shared<PoliceVehicleLibrary>();
+    for (const PoliceSize& size : kSizes) {
+        library->RoadBlocks[size.tier] = TemplateName(kRoadBlock, size.tier);
+        library->Chasers[size.tier] = TemplateName(kChaser, size.tier);
+        library->Followers[size.tier] = TemplateName(kFollower, size.tier);
+    }
+    library->Busteds[PoliceTier::Car] = TemplateName(kBusted, PoliceTier::Car);
+    return library;
+}
+
+}  // namespace Zandrix
