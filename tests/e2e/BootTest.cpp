@@ -11,6 +11,7 @@
 #include "scenes/PlaceholderScene.h"
 #include "support/EngineTest.h"
 #include "support/ShippedContent.h"
+#include "traffic/HeatLevelManager.h"
 
 namespace {
 
@@ -51,6 +52,13 @@ TEST_F(BootTest, TheBootSceneLeadsToStartWithTheManagersAlive) {
     EXPECT_EQ(runner->name(), "CoroutineRunner(Clone)");
     EXPECT_EQ(runner->gameObject().scene()->name, "DontDestroyOnLoad");
     EXPECT_TRUE(Zandrix::StartUp::startedUp());
+    // The heat-level manager is one of the boot's managers, with the editor's levels loaded
+    // over by the shipped file.
+    Zandrix::HeatLevelManager* heat = Zandrix::HeatLevelManager::RegisteredInstance();
+    ASSERT_NE(heat, nullptr);
+    EXPECT_EQ(heat->gameObject().scene()->name, "DontDestroyOnLoad");
+    EXPECT_EQ(heat->HeatLevelLibrary->HeatLevels.size(), 8u);
+    EXPECT_TRUE(log.Contains("Loaded Heat Levels via streaming assets file."));
     EXPECT_EQ(Title(), "start");
     EXPECT_EQ(log.Count(zx::LogLevel::Error), 0);
 }

@@ -18,6 +18,7 @@
 #include "road/player/VehicleController.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "support/EngineTest.h"
+#include "traffic/HeatLevelManager.h"
 
 namespace {
 
@@ -133,7 +134,11 @@ TEST_F(DrivingSceneTest, DecliningTheContinueKeepsTheCarWreckedWithoutASecondWre
     EXPECT_EQ(wrecked, 1);
     EXPECT_FLOAT_EQ(zx::Time::timeScale(), 1.0f);
 
-    // The automatic player's way on: the scene again, by name, with a fresh car.
+    // The automatic player's way on: the scene again, by name, with a fresh car and the heat
+    // level back at the first.
+    Zandrix::HeatLevelManager& heat = Zandrix::HeatLevelManager::Instance();
+    heat.IncrementHeatLevel();
+    heat.IncrementHeatLevel();
     engine->LoadScene(Zandrix::kDrivingSceneName);
     Frames(3);
     VehicleController* next = VehicleController::Instance();
@@ -142,6 +147,9 @@ TEST_F(DrivingSceneTest, DecliningTheContinueKeepsTheCarWreckedWithoutASecondWre
     EXPECT_TRUE(next->prePlay);
     EXPECT_FALSE(next->isCarWrecked);
     EXPECT_EQ(engine->FindAllOfType<VehicleController>().size(), 1u);
+    EXPECT_EQ(heat.heatLevelIndex, 0);
+    ASSERT_NE(heat.ActiveHeatLevel(), nullptr);
+    EXPECT_EQ(heat.ActiveHeatLevel(), heat.HeatLevelLibrary->HeatLevels.front());
 }
 
 }  // namespace
