@@ -36,14 +36,17 @@ protected:
         std::filesystem::remove_all(tempRoot, ec);
     }
 
-    /// Remakes the services with a content host ("" for none); the store starts empty.
-    void Configure(const std::string& contentHost) {
+    /// Remakes the services with a content host ("" for none) and a platform identity; the
+    /// store starts empty.
+    void Configure(const std::string& contentHost,
+                   zx::PlatformIdentity platform = zx::ServicesConfig{}.platform) {
         zx::ServicesConfig config;
         config.dataDir = dataDir;
         config.builtInDir = builtInDir;
         config.contentHost = contentHost;
         config.headless = true;
         config.inMemory = true;
+        config.platform = platform;
         services().Configure(config);
     }
 

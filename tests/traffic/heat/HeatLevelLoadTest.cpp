@@ -210,13 +210,7 @@ TEST_F(HeatLevelLoadTest, TheBuiltInCopyIsReadAsAFileOnEveryPlatform) {
          {zx::PlatformIdentity::Android, zx::PlatformIdentity::IOS}) {
         engine = nullptr;
         engine = std::make_unique<zx::Engine>();
-        zx::ServicesConfig config;
-        config.dataDir = dataDir;
-        config.builtInDir = builtInDir;
-        config.headless = true;
-        config.inMemory = true;
-        config.platform = platform;
-        services().Configure(config);
+        Configure(host.Url(""), platform);
         log.Clear();
         std::filesystem::remove(saved());
         WriteBuiltIn("heatlevel-library.json", builtInText);
