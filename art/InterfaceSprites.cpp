@@ -1,4 +1,5 @@
 // Interface pieces: panels, buttons, icons and bars.
+#include <algorithm>
 #include <cmath>
 
 #include "art/SpriteRecipes.h"
@@ -161,6 +162,24 @@ zx::SpriteImage BarFill() {
     return s.Take();
 }
 
+// A screen-sized frame: clear in the middle, deepening to the colour at the edges. It is
+// stretched over the whole screen, so it is drawn small (a 9:16 picture of 270 x 480).
+zx::SpriteImage Vignette(Color c) {
+    SpriteCanvas s("", 2.7f, 4.8f);
+    zx::Image& image = s.sprite.image;
+    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    const float band = 0.2f * w;  // pixels from an edge to the clear middle
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const float dx = std::max({band - px, px - (w - band), 0.0f});
+            const float dy = std::max({band - py, py - (h - band), 0.0f});
+            const float t = std::min(std::sqrt(dx * dx + dy * dy) / band, 1.0f);
+            image.Set(x, y, Color(c.r, c.g, c.b, c.a * std::pow(t, 1.6f)).ToRgba32());
+        }
+    return s.Take();
+}
+
 }  // namespace
 
 void AddInterfaceRecipes(std::vector<SpriteRecipe>& out) {
@@ -184,6 +203,8 @@ void AddInterfaceRecipes(std::vector<SpriteRecipe>& out) {
     out.push_back({"Icon_Close", IconClose});
     out.push_back({"Bar_Frame", BarFrame});
     out.push_back({"Bar_Fill", BarFill});
+    out.push_back({"UI_VignetteRed", [] { return Vignette(Hex(0xe01818)); }});
+    out.push_back({"UI_VignetteBlue", [] { return Vignette(Hex(0x1a40f0)); }});
 }
 
 }  // namespace Zandrix::Art

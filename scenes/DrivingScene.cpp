@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UIImage.h"
 #include "frame/AsyncSceneLoaderHub.h"
 #include "frame/GameManager.h"
+#include "frame/GrowAndShrinkUIElement.h"
 #include "frame/MainPanel.h"
 #include "road/Environment.h"
 #include "road/LaneSpawn.h"
@@ -37,7 +39,9 @@
 #include "screen/HPGauge.h"
 #include "screen/fireBtn.h"
 #include "traffic/CarSpawner.h"
+#include "traffic/ChaseVignetteMover.h"
 #include "traffic/HeatLevelManager.h"
+#include "traffic/OnlyShowOnChase.h"
 
 namespace Zandrix {
 
@@ -127,6 +131,29 @@ void BuildInterface(zx::Engine& engine) {
 
     auto& screen = canvasObject.AddComponent<DrivingSceneCanvasController>();
     screen.InterfaceCanvas = &canvasObject;
+
+    // The chase vignette, first so that every widget draws over it. It stays active: its alpha
+    // fades with the chase, and its pulse swaps the red and blue edges at every half.
+    zx::RectTransform& vignette = Element(engine, panel, "ChaseVignette", {0.5f, 0.5f}, {}, {});
+    vignette.Stretch();
+    zx::UIImage& vignetteImage = Image(vignette.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    const zx::Sprite* redEdges = Art::EnsureSprite(engine, "UI_VignetteRed");
+    vignetteImage.SetSprite(redEdges);
+    auto& vignettePulse = vignette.gameObject().AddComponent<GrowAndShrinkUIElement>();
+    vignettePulse.shrinkedScale = {1.0f, 1.0f, 1.0f};
+    vignettePulse.fullSizedScale = {1.06f, 1.06f, 1.0f};
+    vignettePulse.isGrowing = true;
+    vignettePulse.isLoop = true;
+    vignettePulse.Duration = 0.5f;
+    vignettePulse.MovementEaser = MathUtils::Easer::Equations::SineEaseInOut;
+    auto& vignetteMover = vignette.gameObject().AddComponent<ChaseVignetteMover>();
+    vignetteMover.Sprites = {redEdges, Art::EnsureSprite(engine, "UI_VignetteBlue")};
+    vignetteMover.Image = &vignetteImage;
+    vignetteMover.Grower = &vignettePulse;
+    auto& chaseOnly = vignette.gameObject().AddComponent<OnlyShowOnChase>();
+    chaseOnly.VignetteImage = &vignetteImage;
+    chaseOnly.DelayAfterChaseEnds = 2.0f;
+    screen.OnlyShowOnChase = &chaseOnly;
 
     zx::RectTransform& red = Element(engine, panel, "RedOverlay", {0.5f, 0.5f}, {}, {});
     red.Stretch();

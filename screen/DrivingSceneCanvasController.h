@@ -19,6 +19,7 @@ class BombsBar;
 class GameplayMessages;
 class HPGauge;
 class IBombsCounter;
+class OnlyShowOnChase;
 class PregamePowerupPanel;
 class fireBtn;
 
@@ -67,6 +68,8 @@ public:
     zx::Ref<GameplayMessages> gameplayMessages;
     zx::Ref<Zandrix::ApproachingIndicatorOverseer> ApproachingIndicatorOverseer;
     zx::Ref<Zandrix::PregamePowerupPanel> PregamePowerupPanel;
+    /// The chase vignette at the screen's edges; hidden when the busted panel shows.
+    zx::Ref<Zandrix::OnlyShowOnChase> OnlyShowOnChase;
 
     /// The bomb display, or null.
     IBombsCounter* BombsCounter() const;

@@ -17,6 +17,13 @@ public:
         Gather({ComeOutWithYourHandsUp, PutYourHandsOnTheSteering, PutYourHandsOnTheVehicle,
                 ThisIsThePolicePutYourHandsUp, WeHaveYouSurrounded});
     }
+
+    /// Stops every line of the bank (the busted screen closed, or play resumed).
+    void Stop() {
+        for (const zx::Ref<zx::AudioSource>& source : Sources())
+            if (zx::AudioSource* s = source.Get())
+                s->Stop();
+    }
 };
 
 }  // namespace Zandrix

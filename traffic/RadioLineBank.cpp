@@ -4,11 +4,15 @@
 
 namespace Zandrix {
 
-void RadioLineBank::PlayRandomSource() {
+zx::AudioSource* RadioLineBank::GetRandomSource() const {
     if (sources_.empty())
-        return;
+        return nullptr;
     const int index = zx::Random::Range(0, static_cast<int>(sources_.size()));
-    if (zx::AudioSource* source = sources_[static_cast<size_t>(index)].Get())
+    return sources_[static_cast<size_t>(index)].Get();
+}
+
+void RadioLineBank::PlayRandomSource() {
+    if (zx::AudioSource* source = GetRandomSource())
         source->Play();
 }
 

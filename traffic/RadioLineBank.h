@@ -13,7 +13,9 @@ namespace Zandrix {
 /// audio manager decides whether to ask.
 class RadioLineBank : public zx::Component {
 public:
-    /// Plays one source of the list, drawn uniformly (nothing for an empty list).
+    /// One source of the list, drawn uniformly; null for an empty list or a missing source.
+    zx::AudioSource* GetRandomSource() const;
+    /// Plays the source GetRandomSource draws (nothing when it gives none).
     void PlayRandomSource();
     /// The gathered sources, in their fixed order.
     const std::vector<zx::Ref<zx::AudioSource>>& Sources() const { return sources_; }

@@ -63,7 +63,8 @@ TEST(SpriteTest, EverySpriteIsAVisiblePictureWithAUniqueName) {
         } else {
             EXPECT_GT(clear, 0) << "a picture has a transparent surround";
         }
-        const bool softByDesign = s.name.starts_with("Particle_") || s.name.starts_with("Light_");
+        const bool softByDesign = s.name.starts_with("Particle_") || s.name.starts_with("Light_") ||
+                                  s.name.starts_with("UI_Vignette");
         if (!softByDesign) {
             EXPECT_GT(solid, static_cast<int>(s.image.pixels.size() / 10));
         }

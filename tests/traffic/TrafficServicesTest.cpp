@@ -2,20 +2,28 @@
 
 #include <set>
 
+#include "art/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/UIImage.h"
 #include "frame/Bus.h"
+#include "frame/GrowAndShrinkUIElement.h"
 #include "road/EnemyDestroyerCollider.h"
 #include "road/LaneOccupationChecker.h"
 #include "road/LaneSpawn.h"
+#include "scenes/ChaserLightsRig.h"
+#include "screen/DrivingSceneCanvasController.h"
 #include "support/EngineTest.h"
 #include "traffic/AutonomousVehicle.h"
 #include "traffic/CarSpawner.h"
 #include "traffic/ChaseEndedSounds.h"
+#include "traffic/ChaseVignetteMover.h"
+#include "traffic/ChaserLights.h"
 #include "traffic/ExplodingProp.h"
 #include "traffic/ExplosionParticles.h"
 #include "traffic/OnlyShowOnChase.h"
+#include "traffic/PoliceContinueSounds.h"
 #include "traffic/Prop.h"
 
 namespace {
@@ -164,18 +172,191 @@ TEST_F(TrafficTest, ARadioBankGathersItsLinesInTheirOrder) {
     EXPECT_EQ(bank->Sources()[2], bank->AllUnitsRespondSlower);
 }
 
-TEST_F(TrafficTest, ChaseOnlyObjectsShowDuringAChase) {
-    zx::GameObject& sign = engine->CreateObject("Chase Sign");
-    sign.AddComponent<Zandrix::OnlyShowOnChase>().DelayAfterChaseEnds = 1.0f;
-    Frames(1);
-    sign.SetActive(false);
+// The driving screen's vignette: an image whose alpha the chase fades.
+class VignetteTest : public zxtest::EngineTest {
+protected:
+    zx::UIImage* image = nullptr;
+    Zandrix::OnlyShowOnChase* vignette = nullptr;
+
+    void SetUp() override {
+        zx::GameObject& o = engine->CreateObject("ChaseVignette");
+        image = &o.AddComponent<zx::UIImage>();
+        image->color = zx::Color(1.0f, 1.0f, 1.0f, 0.0f);
+        vignette = &o.AddComponent<Zandrix::OnlyShowOnChase>();
+        vignette->VignetteImage = image;
+        vignette->DelayAfterChaseEnds = 2.0f;
+        Frames(1);
+    }
+    float Alpha() const { return image->color.a; }
+};
+
+TEST_F(VignetteTest, TheVignetteFadesInWithAChaseAndOutAfterTheDelay) {
     Zandrix::Bus::Instance().ChasingStarted();
-    EXPECT_TRUE(sign.activeSelf());
+    Frames(30);
+    EXPECT_GT(Alpha(), 0.0f);
+    EXPECT_LT(Alpha(), 0.1f) << "an exponential ease-in";
+    Frames(32);
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
     Zandrix::Bus::Instance().ChasingStop();
-    Frames(50);
-    EXPECT_TRUE(sign.activeSelf());
-    Frames(20);
-    EXPECT_FALSE(sign.activeSelf());
+    Frames(118);
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f) << "the delay after the chase";
+    Frames(30);
+    EXPECT_GT(Alpha(), 0.0f);
+    EXPECT_LT(Alpha(), 0.1f) << "an exponential ease-out";
+    Frames(34);
+    EXPECT_FLOAT_EQ(Alpha(), 0.0f);
+}
+
+TEST_F(VignetteTest, ASecondFadeInAFadeIsIgnoredUnlessItTurnsTheFadeAround) {
+    using Zandrix::OnlyShowOnChase;
+    struct Case {
+        const char* name;
+        void (OnlyShowOnChase::*first)();
+        void (OnlyShowOnChase::*second)();  // half a second later
+        float startAlpha;
+        float maxAfterOneSecond;  // alpha 1 s after the first call, at most
+        float minAfterOneSecond;
+        float afterOneAndAHalf;
+    };
+    for (Case c :
+         {Case{"show, show", &OnlyShowOnChase::Show, &OnlyShowOnChase::Show, 0, 1, 1, 1},
+          Case{"hide, hide", &OnlyShowOnChase::Hide, &OnlyShowOnChase::Hide, 1, 0, 0, 0},
+          // Both fades write the alpha: the fade-in, started last, has the last word.
+          Case{"hide, show", &OnlyShowOnChase::Hide, &OnlyShowOnChase::Show, 1, 0.2f, 0.0f, 1},
+          Case{"show, hide", &OnlyShowOnChase::Show, &OnlyShowOnChase::Hide, 0, 0.01f, 0.0f, 0}}) {
+        SCOPED_TRACE(c.name);
+        vignette->StopAllRoutines();
+        vignette->isShowing = c.startAlpha == 1.0f;
+        vignette->isHiding = !vignette->isShowing;
+        image->color.a = c.startAlpha;
+        (vignette->*c.first)();
+        Frames(30);
+        (vignette->*c.second)();
+        EXPECT_EQ(vignette->showFade.IsRunning(), vignette->isShowing) << "a hide ends the show";
+        Frames(32);
+        EXPECT_LE(Alpha(), c.maxAfterOneSecond);
+        EXPECT_GE(Alpha(), c.minAfterOneSecond);
+        Frames(30);
+        EXPECT_FLOAT_EQ(Alpha(), c.afterOneAndAHalf);
+    }
+}
+
+TEST_F(TrafficTest, VignetteMoversStepOneSharedCounter) {
+    // A driving screen hosts the pulses, as in the driving scene.
+    engine->CreateObject("Driving Screen").AddComponent<Zandrix::DrivingSceneCanvasController>();
+    const zx::Sprite* red = Zandrix::Art::EnsureSprite(*engine, "UI_VignetteRed");
+    const zx::Sprite* blue = Zandrix::Art::EnsureSprite(*engine, "UI_VignetteBlue");
+    ASSERT_TRUE(red && blue);
+    auto mover = [&](const char* name) {
+        zx::GameObject& o = engine->CreateObject(name);
+        o.SetActive(false);
+        auto& image = o.AddComponent<zx::UIImage>();
+        auto& pulse = o.AddComponent<Zandrix::GrowAndShrinkUIElement>();
+        pulse.shrinkedScale = {1.0f, 1.0f, 1.0f};
+        pulse.fullSizedScale = {1.1f, 1.1f, 1.0f};
+        pulse.isLoop = true;
+        pulse.Duration = 0.19f;  // ten physics steps of 0.02 s
+        auto& m = o.AddComponent<Zandrix::ChaseVignetteMover>();
+        m.Sprites = {red, blue};
+        m.Image = &image;
+        m.Grower = &pulse;
+        return &image;
+    };
+    zx::UIImage* first = mover("First");
+    zx::UIImage* second = mover("Second");
+    auto halves = [this](int n) { engine->RunFrames(10 * n, 0.02f); };
+
+    first->gameObject().SetActive(true);
+    halves(1);
+    EXPECT_EQ(Zandrix::ChaseVignetteMover::_ChaseStep(), 1);
+    EXPECT_EQ(first->sprite(), red);
+    halves(1);
+    EXPECT_EQ(first->sprite(), blue) << "alone, a mover alternates";
+
+    second->gameObject().SetActive(true);
+    halves(1);
+    EXPECT_EQ(Zandrix::ChaseVignetteMover::_ChaseStep(), 4);
+    EXPECT_EQ(first->sprite(), red);
+    EXPECT_EQ(second->sprite(), blue);
+    halves(1);
+    EXPECT_EQ(Zandrix::ChaseVignetteMover::_ChaseStep(), 6);
+    EXPECT_EQ(first->sprite(), red) << "two movers in step split the counter between them";
+    EXPECT_EQ(second->sprite(), blue);
+
+    second->gameObject().SetActive(false);
+    halves(1);
+    EXPECT_EQ(Zandrix::ChaseVignetteMover::_ChaseStep(), 7);
+
+    // A mover switched off before its pulse's first step ends leaves no pulse behind.
+    zx::UIImage* third = mover("Third");
+    third->gameObject().SetActive(true);
+    third->GetComponent<Zandrix::ChaseVignetteMover>()->SetEnabled(false);
+    halves(1);
+    EXPECT_EQ(Zandrix::ChaseVignetteMover::_ChaseStep(), 8);
+}
+
+TEST_F(TrafficTest, ChaserLightsAlternateEveryHalfSecond) {
+    zx::GameObject& car = engine->CreateObject("Chaser");
+    Zandrix::ChaserLights& lights = Zandrix::AddChaserLights(*engine, car);
+    ASSERT_EQ(lights.LeftLights.size(), 1u);
+    ASSERT_EQ(lights.RightLights.size(), 1u);
+    zx::GameObject& left = *lights.LeftLights[0];
+    zx::GameObject& right = *lights.RightLights[0];
+    left.SetActive(false);
+    Frames(1);
+    struct Seen {
+        int frames;  // run before looking
+        bool left;
+        bool right;
+    };
+    for (Seen s : {Seen{0, true, false}, Seen{28, true, false}, Seen{3, false, true},
+                   Seen{30, true, false}}) {
+        Frames(s.frames);
+        EXPECT_EQ(left.activeSelf(), s.left) << s.frames;
+        EXPECT_EQ(right.activeSelf(), s.right);
+    }
+}
+
+TEST_F(TrafficTest, ARadioBankDrawsItsLinesAndAnEmptyOneNone) {
+    engine->GetSystem<zx::AudioSystem>().UseRecordingBackend();
+    auto& empty = engine->CreateObject("Empty").AddComponent<Zandrix::RadioLineBank>();
+    EXPECT_EQ(empty.GetRandomSource(), nullptr);
+    empty.PlayRandomSource();
+
+    auto clip = std::make_shared<zx::AudioClip>();
+    clip->sampleRate = 1000;
+    clip->samples.assign(5000, 1000);
+    engine->RegisterTemplate("Bank", [&](zx::GameObject& root) {
+        auto& bank = root.AddComponent<Zandrix::PoliceContinueSounds>();
+        for (auto* line : {&bank.ComeOutWithYourHandsUp, &bank.PutYourHandsOnTheSteering,
+                           &bank.PutYourHandsOnTheVehicle, &bank.ThisIsThePolicePutYourHandsUp,
+                           &bank.WeHaveYouSurrounded}) {
+            auto& source = engine->CreateObject("line").AddComponent<zx::AudioSource>();
+            source.clip = clip;
+            *line = &source;
+        }
+    });
+    auto* bank = engine->Instantiate("Bank")->GetComponent<Zandrix::PoliceContinueSounds>();
+    std::set<zx::AudioSource*> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(bank->GetRandomSource());
+    EXPECT_EQ(drawn.size(), 5u);
+    EXPECT_EQ(drawn.count(nullptr), 0u);
+
+    auto playing = [&] {
+        int n = 0;
+        for (const auto& source : bank->Sources())
+            n += source->isPlaying() ? 1 : 0;
+        return n;
+    };
+    bank->PlayRandomSource();
+    bank->PlayRandomSource();
+    bank->PlayRandomSource();
+    Frames(1);
+    EXPECT_GE(playing(), 1);
+    bank->Stop();
+    Frames(1);
+    EXPECT_EQ(playing(), 0);
 }
 
 }  // namespace
