@@ -72,7 +72,8 @@ public:
     /// runs action after Duration seconds of real time.
     void Shrink(std::function<void()> action, float duration, MathUtils::Easer::Equations easer);
     /// Fades the element's image out over half a second of real time, continuing the pulse's
-    /// clock, then switches its object off. Needs the driving screen's controller.
+    /// clock: its alpha goes from baseOpacity to 0 along MovementEaser; then switches its object
+    /// off. Needs the driving screen's controller: without one it logs an error and stays.
     void Disappear();
     /// One step of the pulse; step runs at the end of every completed looping half. A caller
     /// may start it on its own component.
