@@ -208,30 +208,29 @@ TEST_F(VignetteTest, TheVignetteFadesInWithAChaseAndOutAfterTheDelay) {
 }
 
 TEST_F(VignetteTest, ASecondFadeInAFadeIsIgnoredUnlessItTurnsTheFadeAround) {
-    using Zandrix::OnlyShowOnChase;
     struct Case {
         const char* name;
-        void (OnlyShowOnChase::*first)();
-        void (OnlyShowOnChase::*second)();  // half a second later
+        bool firstShows;   // else hides
+        bool secondShows;  // half a second later
         float startAlpha;
-        float maxAfterOneSecond;  // alpha 1 s after the first call, at most
+        float maxAfterOneSecond;  // alpha 1 s after the first call
         float minAfterOneSecond;
         float afterOneAndAHalf;
     };
+    const auto fade = [this](bool show) { show ? vignette->Show() : vignette->Hide(); };
     for (Case c :
-         {Case{"show, show", &OnlyShowOnChase::Show, &OnlyShowOnChase::Show, 0, 1, 1, 1},
-          Case{"hide, hide", &OnlyShowOnChase::Hide, &OnlyShowOnChase::Hide, 1, 0, 0, 0},
+         {Case{"show, show", true, true, 0, 1, 1, 1}, Case{"hide, hide", false, false, 1, 0, 0, 0},
           // Both fades write the alpha: the fade-in, started last, has the last word.
-          Case{"hide, show", &OnlyShowOnChase::Hide, &OnlyShowOnChase::Show, 1, 0.2f, 0.0f, 1},
-          Case{"show, hide", &OnlyShowOnChase::Show, &OnlyShowOnChase::Hide, 0, 0.01f, 0.0f, 0}}) {
+          Case{"hide, show", false, true, 1, 0.2f, 0.0f, 1},
+          Case{"show, hide", true, false, 0, 0.01f, 0.0f, 0}}) {
         SCOPED_TRACE(c.name);
         vignette->StopAllRoutines();
         vignette->isShowing = c.startAlpha == 1.0f;
         vignette->isHiding = !vignette->isShowing;
         image->color.a = c.startAlpha;
-        (vignette->*c.first)();
+        fade(c.firstShows);
         Frames(30);
-        (vignette->*c.second)();
+        fade(c.secondShows);
         EXPECT_EQ(vignette->showFade.IsRunning(), vignette->isShowing) << "a hide ends the show";
         Frames(32);
         EXPECT_LE(Alpha(), c.maxAfterOneSecond);
