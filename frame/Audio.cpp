@@ -98,8 +98,9 @@ void Audio::OnStart() {
     enableMusic() = Preferences::GetBool(Preferences::Keys::IsMusicActive, true);
     enableSFX() = Preferences::GetBool(Preferences::Keys::IsSFXActive, true);
     enableVibration = Preferences::GetBool(Preferences::Keys::IsVibrationActive, true);
+    // The driving scene may build the player's car after this start: its music waits for it.
     if (enableMusic())
-        playMusic();
+        StartRoutine(PlayMusicOnceTheCarExists());
     Bus& bus = Bus::Instance();
     bus.ChasingStarted.Add(*this, [this] { OnChasingStarted(); });
     bus.ChasingStop.Add(*this, [this] { OnChasingStop(); });
@@ -133,6 +134,12 @@ void Audio::playMusic() {
                           ? ResourceKind<zx::AudioClip>::Load(car->GameMusic)
                           : nullptr;
     gameMusic->Play();
+}
+
+zx::Routine Audio::PlayMusicOnceTheCarExists() {
+    while (!VehicleController::Instance())
+        co_await zx::NextFrame{};
+    playMusic();
 }
 
 void Audio::playCarSound() {

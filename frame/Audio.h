@@ -129,12 +129,14 @@ public:
     /// Plays "Fuel_Refill" once from a source on the main camera's object.
     static void PlayFuelRefillMultiple();
 
-    /// Registers, reads the switches, starts the music and listens for chases.
+    /// Registers, reads the switches, starts the music (once the player's car exists) and
+    /// listens for chases.
     void OnStart() override;
     /// Effect pitches follow the time scale when it moved by more than 0.001.
     void OnFrame() override;
 
 private:
+    zx::Routine PlayMusicOnceTheCarExists();
     zx::Routine ChaseLineRoutine();
     void StartChaseLines();
     void OnChasingStarted();

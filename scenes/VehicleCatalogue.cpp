@@ -1,5 +1,9 @@
 #include "scenes/VehicleCatalogue.h"
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 namespace Zandrix {
 
 namespace {
@@ -72,7 +76,24 @@ std::shared_ptr<PlayableVehicleLibrary> MakeVehicleCatalogue() {
     for (const AuthoredVehicle& v : AuthoredVehicles())
         library->PlayableVehicles.push_back(v.data);
     library->FirstVehicleToUnlock = "zandrix.pv.002.dustyhatch";
-    library->NormalMusic = "Music_Normal";
+    // The music clips carry the names the art gives its loops.
+    for (auto [field, clip] : std::initializer_list<std::pair<std::string*, const char*>>{
+             {&library->NormalMusic, "NormalMusic"},
+             {&library->FireTruckMusic, "FireTruckMusic"},
+             {&library->MilitaryMusic, "MilitaryMusic"},
+             {&library->Funeral, "Funeral"},
+             {&library->BigDaddy, "BigDaddy"},
+             {&library->YellowKid, "YellowKid"},
+             {&library->CowboyDream, "CowboyDream"},
+             {&library->CrazyHorse, "CrazyHorse"},
+             {&library->HeavyDuty, "HeavyDuty"},
+             {&library->BlazingHeat, "BlazingHeat"},
+             {&library->FreeSpirit, "FreeSpirit"},
+             {&library->PullBuddy, "PullBuddy"},
+             {&library->AmberLance, "AmberLance"},
+             {&library->IceCream, "IceCream"},
+             {&library->ChillMobil, "ChillMobil"}})
+        *field = clip;
     library->Do();
     return library;
 }
