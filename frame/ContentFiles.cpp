@@ -1,11 +1,47 @@
 #include "frame/ContentFiles.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/WebRequest.h"
+#include "engine/services/Services.h"
+#include "frame/Extensions.h"
 #include "frame/JsonHelper.h"
 #include "frame/SerializationPaths.h"
 
 namespace Zandrix {
+namespace {
+
+zx::AnalyticsService& Analytics() {
+    return zx::Services::Current().analytics();
+}
+
+void ReportError(const std::string& message) {
+    zx::Log::Error(message);
+    Analytics().ErrorEvent(zx::AnalyticsSeverity::Error, message);
+}
+
+void Loaded(const ContentFileLoad& file, std::string_view via) {
+    if (file.logLoaded)
+        file.logLoaded(via);
+}
+
+// Moves a saved copy that is not a usable record out of the way, keeping it for a look.
+void MoveAside(const std::string& saved, const std::string& reason) {
+    const std::string aside = saved + ".bad";
+    std::error_code ec;
+    std::filesystem::rename(saved, aside, ec);
+    if (ec)
+        ReportError("The saved copy " + saved + " is unusable (" + reason +
+                    ") and could not be moved aside: " + ec.message());
+    else
+        ReportError("The saved copy " + saved + " is unusable (" + reason + "); moved to " + aside +
+                    ", the built-in copy takes its place");
+}
+
+}  // namespace
 
 bool ContentFiles::HasSaved(const ISerializableLibrary& library) {
     return zx::FileExists(SerializationPaths::PersistentPath() + library.SerializedFilename());
@@ -22,6 +58,89 @@ bool ContentFiles::Save(const ISerializableLibrary& library) {
         return false;
     }
     return zx::WriteFileAtomic(folder + library.SerializedFilename(), *text);
+}
+
+void ContentFiles::LoadSavedOrBuiltIn(const ContentFileLoad& file) {
+    ISerializableLibrary& record = *file.record;
+    const std::string name = record.SerializedFilename();
+    const std::string saved = SerializationPaths::PersistentPath() + name;
+    bool keepSaved = false;
+    if (HasSaved(record)) {
+        if (std::optional<std::string> text = zx::ReadFileText(saved)) {
+            const std::string reason = file.check(*text);
+            if (reason.empty() && file.keeper->LoadSerialization(record)) {
+                Loaded(file, "local");
+                return;
+            }
+            MoveAside(saved, reason.empty() ? "it does not read" : reason);
+        } else {
+            // Storage refused the read: the file may be whole, so it stays where it is.
+            ReportError("Could not read " + saved + "; the built-in copy serves this session");
+            keepSaved = true;
+        }
+    }
+
+    // The built-in copy is a plain file beside the program on every platform we run on.
+    const std::string builtIn = zx::Services::Current().paths().BuiltInPath(name);
+    std::optional<std::string> text = zx::ReadFileText(builtIn);
+    if (!text)
+        return;
+    if (const std::string reason = file.check(*text); !reason.empty()) {
+        ReportError("The built-in " + name + " is unusable (" + reason +
+                    "); the game plays on the record's own values");
+        return;
+    }
+    const bool installed = !keepSaved && zx::CreateFolders(SerializationPaths::PersistentPath()) &&
+                           zx::WriteFileAtomic(saved, *text);
+    // Without a saved copy to read, the text itself is loaded.
+    if (installed ? file.keeper->LoadSerialization(record) : record.Deserialize(*text))
+        Loaded(file, "streaming assets");
+}
+
+zx::Routine ContentFiles::DownloadAndLoad(ContentFileLoad file) {
+    const std::string name = file.record->SerializedFilename();
+    const std::string saved = SerializationPaths::PersistentPath() + name;
+    if (file.bypassRemote) {
+        LoadSavedOrBuiltIn(file);
+        co_return;
+    }
+
+    // Without a content host there is nothing to ask: the request fails at once.
+    zx::WebRequest request(file.remoteUrl.empty()
+                               ? std::string()
+                               : Extensions::URLAntiCacheRandomizer(file.remoteUrl));
+    co_await zx::WaitForRequest(request);
+    if (request.isError()) {
+        Analytics().ErrorEvent(zx::AnalyticsSeverity::Error, request.error());
+        LoadSavedOrBuiltIn(file);
+        co_return;
+    }
+
+    // A download is data from outside: it takes the saved copy's place only once it has been
+    // laid out and checked as a whole record; otherwise the good copy stays.
+    std::string reason;
+    std::optional<std::string> text = JsonHelper::FormatJson(request.text(), &reason);
+    if (text)
+        reason = file.check(request.text());
+    if (!text || !reason.empty()) {
+        ReportError("Downloaded " + name + " rejected: " + reason);
+        LoadSavedOrBuiltIn(file);
+        co_return;
+    }
+
+    if (!zx::CreateFolders(SerializationPaths::PersistentPath())) {
+        LoadSavedOrBuiltIn(file);
+        co_return;
+    }
+    Analytics().ErrorEvent(zx::AnalyticsSeverity::Debug, "writting file to " + saved);
+    if (!zx::WriteFileAtomic(saved, *text)) {
+        LoadSavedOrBuiltIn(file);
+        co_return;
+    }
+    zx::Log::Info("File written in " + saved);
+    Analytics().ErrorEvent(zx::AnalyticsSeverity::Warning, name + " file written in " + saved);
+    if (file.keeper->LoadSerialization(*file.record))
+        Loaded(file, "remote");
 }
 
 }  // namespace Zandrix

@@ -1,8 +1,32 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Routine.h"
 #include "frame/ISerializableLibrary.h"
+#include "frame/ISerializableManager.h"
 
 namespace Zandrix {
+
+/// One downloadable content file and how its owner loads it, for the download-and-fallback
+/// routine that the tuning record, the heat levels and the job list share.
+struct ContentFileLoad {
+    /// The record the file fills; its SerializedFilename names the file in every copy.
+    ISerializableLibrary* record = nullptr;
+    /// The keeper whose LoadSerialization reads the saved copy into the record.
+    ISerializableManager* keeper = nullptr;
+    /// Address of the remote copy; empty: there is no content host and the request fails.
+    std::string remoteUrl;
+    /// Skips the download: the saved copy, else the built-in one, is loaded.
+    bool bypassRemote = false;
+    /// Reads a text completely and checks its values: why it may not become the record, empty
+    /// when it may. Every copy passes it before it is saved or loaded.
+    std::function<std::string(std::string_view text)> check;
+    /// Logs that the record was loaded; via is "remote", "local" or "streaming assets".
+    std::function<void(std::string_view via)> logLoaded;
+};
 
 /// The file operations every keeper of content files shares.
 struct ContentFiles {
@@ -12,6 +36,18 @@ struct ContentFiles {
     /// it, replacing any file there (through a temporary file, so a crash leaves the old or the
     /// new file whole). False, with a logged error, when the text cannot be laid out or written.
     static bool Save(const ISerializableLibrary& library);
+
+    /// The loading routine of a downloadable file. Unless bypassed it downloads the remote copy
+    /// (cache-busting address) and, once laid out and checked, makes it the saved copy and
+    /// loads it ("remote"). A failed or refused download falls back to LoadSavedOrBuiltIn.
+    static zx::Routine DownloadAndLoad(ContentFileLoad file);
+    /// Loads the saved copy when it passes the check ("local"). A saved copy that fails it is
+    /// moved aside (".bad" beside it) with a logged error; then, as when there is none, the
+    /// built-in copy is written unchanged as the saved copy and loaded ("streaming assets"). A
+    /// saved copy that cannot be read from storage is left in place and the built-in copy
+    /// serves this session. A built-in copy that fails the check is logged and nothing is
+    /// loaded, so the record keeps its own values; a missing one ends quietly.
+    static void LoadSavedOrBuiltIn(const ContentFileLoad& file);
 };
 
 }  // namespace Zandrix

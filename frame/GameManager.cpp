@@ -8,13 +8,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/WebRequest.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Services.h"
 #include "frame/ContentFiles.h"
-#include "frame/Extensions.h"
 #include "frame/GameCenterSocial.h"
-#include "frame/JsonHelper.h"
 #include "frame/LeaderboardIds.h"
 #include "frame/Preferences.h"
 #include "frame/ProcessStatics.h"
@@ -373,78 +370,22 @@ bool GameManager::LoadSerialization(ISerializableLibrary& serializableLibrary) {
     return serializableLibrary.Deserialize(*text);
 }
 
-void GameManager::LogLoaded(const char* via) const {
-    zx::Log::Info(zx::Format("Loaded Settings via {0} file. Player starting speed is: {1}", via,
-                             Settings.Tweaks.PlayerStartingSpeed));
-}
-
-void GameManager::LoadSavedOrBuiltInSettings() {
-    if (HasSavedSerialization(Settings)) {
-        if (LoadSerialization(Settings))
-            LogLoaded("local");
-        return;
-    }
-    // The built-in copy is a plain file beside the program on every platform we run on.
-    const std::string builtIn = zx::Services::Current().paths().BuiltInPath(Settings::kFilename);
-    std::optional<std::string> text = zx::ReadFileText(builtIn);
-    if (!text)
-        return;
-    const std::string saved =
-        SerializationPaths::PersistentPath() + std::string(Settings::kFilename);
-    if (!zx::CreateFolders(SerializationPaths::PersistentPath()) ||
-        !zx::WriteFileAtomic(saved, *text))
-        return;
-    if (LoadSerialization(Settings))
-        LogLoaded("streaming assets");
+ContentFileLoad GameManager::SettingsFile() {
+    ContentFileLoad file;
+    file.record = &Settings;
+    file.keeper = this;
+    file.remoteUrl = remoteGameManagerUrl;
+    file.bypassRemote = BypassRemote;
+    file.check = [](std::string_view text) { return Settings::Check(text); };
+    file.logLoaded = [this](std::string_view via) {
+        zx::Log::Info(zx::Format("Loaded Settings via {0} file. Player starting speed is: {1}", via,
+                                 Settings.Tweaks.PlayerStartingSpeed));
+    };
+    return file;
 }
 
 zx::Routine GameManager::DownloadRemoteSettingsAndLoadThem() {
-    const std::string saved =
-        SerializationPaths::PersistentPath() + std::string(Settings::kFilename);
-    if (BypassRemote) {
-        LoadSavedOrBuiltInSettings();
-        co_return;
-    }
-
-    // Without a content host there is nothing to ask: the request fails at once.
-    zx::WebRequest request(remoteGameManagerUrl.empty()
-                               ? std::string()
-                               : Extensions::URLAntiCacheRandomizer(remoteGameManagerUrl));
-    co_await zx::WaitForRequest(request);
-    if (request.isError()) {
-        Analytics().ErrorEvent(zx::AnalyticsSeverity::Error, request.error());
-        LoadSavedOrBuiltInSettings();
-        co_return;
-    }
-
-    // A download is data from outside: it takes the saved copy's place only once it has been
-    // laid out and checked as a whole tuning record; otherwise the good copy stays.
-    std::string reason;
-    std::optional<std::string> text = JsonHelper::FormatJson(request.text(), &reason);
-    if (text && !Settings::Validate(request.text(), &reason))
-        text.reset();
-    if (!text) {
-        const std::string message = "Downloaded settings.json rejected: " + reason;
-        zx::Log::Error(message);
-        Analytics().ErrorEvent(zx::AnalyticsSeverity::Error, message);
-        LoadSavedOrBuiltInSettings();
-        co_return;
-    }
-
-    if (!zx::CreateFolders(SerializationPaths::PersistentPath())) {
-        LoadSavedOrBuiltInSettings();
-        co_return;
-    }
-    Analytics().ErrorEvent(zx::AnalyticsSeverity::Debug, "writting file to " + saved);
-    if (!zx::WriteFileAtomic(saved, *text)) {
-        LoadSavedOrBuiltInSettings();
-        co_return;
-    }
-    zx::Log::Info("File written in " + saved);
-    Analytics().ErrorEvent(zx::AnalyticsSeverity::Warning,
-                           "settings.json file written in " + saved);
-    if (LoadSerialization(Settings))
-        LogLoaded("remote");
+    return ContentFiles::DownloadAndLoad(SettingsFile());
 }
 
 }  // namespace Zandrix

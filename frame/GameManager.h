@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/DateTime.h"
+#include "frame/ContentFiles.h"
 #include "frame/GameObjectSingleton.h"
 #include "frame/GameplayMode.h"
 #include "frame/ISerializableManager.h"
@@ -159,8 +160,9 @@ public:
     /// into the record; a missing copy is logged and sent as an error.
     bool LoadSerialization(ISerializableLibrary& serializableLibrary) override;
 
-    /// The loading routine of the tuning record (download, saved copy, built-in copy). A
-    /// download replaces the saved copy only once it has been laid out and checked whole.
+    /// The loading routine of the tuning record (download, saved copy, built-in copy; see
+    /// ContentFiles::DownloadAndLoad). Every copy passes Settings::Check before it is saved or
+    /// loaded.
     zx::Routine DownloadRemoteSettingsAndLoadThem();
     /// Starts the loading routine again.
     void LoadRemoteSerialization();
@@ -168,9 +170,8 @@ public:
     bool IsLoadingSettings() const { return loading_.IsRunning(); }
 
 private:
-    // Loads the saved copy or, when there is none, makes the built-in copy the saved one.
-    void LoadSavedOrBuiltInSettings();
-    void LogLoaded(const char* via) const;
+    // The tuning record's file, as the content-file routine loads it.
+    ContentFileLoad SettingsFile();
     // The time of the last free-cash payment: stored, or noon of yesterday when absent or
     // unreadable (the latter logged and reported).
     static zx::DateTime LastCashDateOrDefault();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PreferencesStore.h"
 #include "engine/services/Services.h"
 #include "frame/GameManager.h"
 #include "frame/ListExtensions.h"
@@ -65,8 +66,12 @@ std::string Preferences::ListEntryKey(std::string_view key, int index) {
 }
 
 void Preferences::SetStringList(std::string_view key, const std::vector<std::string>& list) {
+    // One transaction for the whole list: each committed write is synced to storage.
+    std::vector<std::pair<std::string, std::string>> entries;
+    entries.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i)
-        SetString(ListEntryKey(key, static_cast<int>(i)), list[i]);
+        entries.emplace_back(ListEntryKey(key, static_cast<int>(i)), list[i]);
+    Store().SetStrings(entries);
 }
 
 std::vector<std::string> Preferences::GetStringList(std::string_view key, int size) {

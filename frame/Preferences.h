@@ -96,8 +96,8 @@ public:
     static bool GetBool(std::string_view key);
     /// Writes 1 or 0.
     static void SetBool(std::string_view key, bool value);
-    /// Writes the elements under "{key}_arr[0]" to "{key}_arr[count - 1]", in order; entries
-    /// of an earlier, longer list stay in the store.
+    /// Writes the elements under "{key}_arr[0]" to "{key}_arr[count - 1]" in one store
+    /// transaction; entries of an earlier, longer list stay in the store.
     static void SetStringList(std::string_view key, const std::vector<std::string>& list);
     /// Exactly size entries (none for size <= 0); a missing entry reads as the empty text.
     static std::vector<std::string> GetStringList(std::string_view key, int size);

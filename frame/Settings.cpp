@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/JsonKinds.h"
 #include "engine/platform/JsonReader.h"
@@ -137,33 +139,81 @@ std::optional<Tweaks> Settings::Parse(std::string_view text, std::string* error)
     return t;
 }
 
-bool Settings::Validate(std::string_view text, std::string* error) {
-    auto fail = [&](std::string reason) {
-        if (error)
-            *error = std::move(reason);
-        return false;
-    };
-    std::optional<Zandrix::Tweaks> t = Parse(text, error);
+std::string Settings::Check(const Zandrix::Tweaks& t) {
+    using std::to_string;
+    bool finite = true;
+    ForEachFloat(t, [&](std::string_view, float v) { finite = finite && std::isfinite(v); });
+    if (!finite)
+        return "a value is not a finite number";
+    auto within = [](float v, float low, float high) { return v >= low && v <= high; };
+    const float top = kMaxRoadSpeed;
+    for (auto [name, v] :
+         {std::pair{kMembers[3], t.PlayerMaxSpeed}, std::pair{kMembers[4], t.PlayerStartingSpeed},
+          std::pair{kMembers[5], t.PlayerMinimumSpeed},
+          std::pair{kMembers[6], t.AutonomousVehicleMaxSpeed},
+          std::pair{kMembers[7], t.AutonomousVehicleMinSpeed}})
+        if (!(v > 0.0f && v <= top))
+            return std::string(name) + " must be above 0 and at most " + zx::ToText(top);
+    for (auto [name, v] : {std::pair{kMembers[0], t.HugeHitSpeedDecrement},
+                           std::pair{kMembers[1], t.BigHitSpeedDecrement},
+                           std::pair{kMembers[2], t.LightHitSpeedDecrement}})
+        if (!within(v, 0.0f, top))
+            return std::string(name) + " must be 0 to " + zx::ToText(top);
+    if (!(t.PlayerMinimumSpeed < t.PlayerMaxSpeed))
+        return "PlayerMinimumSpeed must be below PlayerMaxSpeed";
+    if (t.AutonomousVehicleMinSpeed > t.AutonomousVehicleMaxSpeed)
+        return "AutonomousVehicleMinSpeed must not exceed AutonomousVehicleMaxSpeed";
+    for (auto [name, v] : {std::pair{kMembers[8], t.MinTimeForAVsToSwitchLane},
+                           std::pair{kMembers[9], t.MaxTimeForAVsToSwitchLane}})
+        if (!within(v, 0.0f, kMaxLaneSwitchSeconds))
+            return std::string(name) + " must be 0 to " + zx::ToText(kMaxLaneSwitchSeconds) +
+                   " seconds";
+    if (t.MinTimeForAVsToSwitchLane > t.MaxTimeForAVsToSwitchLane)
+        return "MinTimeForAVsToSwitchLane must not exceed MaxTimeForAVsToSwitchLane";
+    if (!within(t.AVLaneSwitchProbability, 0.0f, 1.0f))
+        return "AVLaneSwitchProbability must be 0 to 1";
+    if (t.UnlockSurvivalModeThreshold < 0.0f)
+        return "UnlockSurvivalModeThreshold must not be negative";
+    if (t.NumberOfConsecutiveFailsUntilSkipIsAllowed < 0)
+        return "NumberOfConsecutiveFailsUntilSkipIsAllowed must not be negative";
+    if (t.JobAfterWhichRatingPopupBeginsToShow < 0)
+        return "JobAfterWhichRatingPopupBeginsToShow must not be negative";
+    if (t.MaxFuelCanisters < 2 || t.MaxFuelCanisters > kMaxFuelCanistersLimit)
+        return "MaxFuelCanisters must be 2 to " + to_string(kMaxFuelCanistersLimit);
+    if (t.Objectives.empty())
+        return "there must be at least one objective";
+    for (const auto& objective : t.Objectives) {
+        const auto* score = dynamic_cast<const ScoreObjective*>(objective.get());
+        if (!score)
+            return "an objective is missing";
+        if (score->Score < 0 || score->NumberOfRewardCards < 0 ||
+            score->NumberOfRewardCards > kMaxRewardCards)
+            return "an objective needs a score of at least 0 and 0 to " +
+                   to_string(kMaxRewardCards) + " reward cards";
+    }
+    return {};
+}
+
+std::string Settings::Check(std::string_view text) {
+    std::string reason;
+    std::optional<Zandrix::Tweaks> t = Parse(text, &reason);
     if (!t)
-        return false;
+        return reason;
     // Parse has shown the text is an object.
     const zx::Json json = *zx::ParseJson(text);
     for (std::string_view name : kMembers) {
         auto it = json.find(name);
         if (it == json.end() || it->is_null())
-            return fail("member \"" + std::string(name) + "\" is missing");
+            return "member \"" + std::string(name) + "\" is missing";
     }
-    bool finite = true;
-    ForEachFloat(*t, [&](std::string_view, float v) { finite = finite && std::isfinite(v); });
-    if (!finite)
-        return fail("a value is out of range");
-    if (t->MaxFuelCanisters < 2 || t->MaxFuelCanisters > kMaxFuelCanistersLimit)
-        return fail("MaxFuelCanisters must be 2 to " + std::to_string(kMaxFuelCanistersLimit));
-    if (!(t->PlayerMinimumSpeed < t->PlayerMaxSpeed))
-        return fail("PlayerMinimumSpeed must be below PlayerMaxSpeed");
-    if (t->Objectives.empty())
-        return fail("there must be at least one objective");
-    return true;
+    return Check(*t);
+}
+
+bool Settings::Validate(std::string_view text, std::string* error) {
+    std::string reason = Check(text);
+    if (error)
+        *error = reason;
+    return reason.empty();
 }
 
 bool Settings::Deserialize(const std::string& content) {

@@ -18,6 +18,13 @@ public:
     static constexpr std::string_view kFilename = "settings.json";
     /// Largest canister count a file may ask for: every read walks that many stored entries.
     static constexpr int kMaxFuelCanistersLimit = 100;
+    /// Fastest road or traffic speed (factor) a file may ask for, in screen heights per second:
+    /// faster, the road lays a chunk every step and never catches up.
+    static constexpr float kMaxRoadSpeed = 5.0f;
+    /// Longest delay before a traffic car switches lane, in seconds.
+    static constexpr float kMaxLaneSwitchSeconds = 60.0f;
+    /// Most reward cards an objective may give.
+    static constexpr int kMaxRewardCards = 10;
 
     /// A record with the editor values (EditorTweaks) and "settings.json" as its file.
     Settings();
@@ -47,9 +54,19 @@ public:
     /// "ScoreObjective".
     static std::optional<Zandrix::Tweaks> Parse(std::string_view text,
                                                 std::string* error = nullptr);
-    /// Checks a file completely before it may replace a good saved copy: it reads, carries all
-    /// sixteen members, MaxFuelCanisters is 2 to kMaxFuelCanistersLimit, PlayerMinimumSpeed is
-    /// below PlayerMaxSpeed, every speed is finite and there is at least one objective.
+    /// Why a text may not become the record, empty when it may: it reads (Parse), carries all
+    /// sixteen members and its values pass Check. Every source (download, saved copy,
+    /// built-in copy) goes through this one check before it is loaded.
+    static std::string Check(std::string_view text);
+    /// Why the values may not be played on, empty when they may: every float finite; the road
+    /// speeds and the traffic speed factors above 0 and at most kMaxRoadSpeed, the hit
+    /// decrements 0 to kMaxRoadSpeed; PlayerMinimumSpeed below PlayerMaxSpeed; the traffic
+    /// factors and lane-switch times (0 to kMaxLaneSwitchSeconds) each no minimum above its
+    /// maximum; AVLaneSwitchProbability 0 to 1; the arcade threshold and the two job counts
+    /// not negative; MaxFuelCanisters 2 to kMaxFuelCanistersLimit; at least one objective,
+    /// each with a score of at least 0 and 0 to kMaxRewardCards cards.
+    static std::string Check(const Zandrix::Tweaks& t);
+    /// Check(text) as a test: true when the reason is empty, the reason in error otherwise.
     static bool Validate(std::string_view text, std::string* error = nullptr);
 
 private:

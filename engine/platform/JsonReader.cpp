@@ -63,6 +63,10 @@ void JsonReader::Read(std::string_view name, double& out) {
 void JsonReader::Read(std::string_view name, float& out) {
     double d = 0.0;
     Read(name, d);
+    out = 0.0f;
+    // Past the float's range the conversion has no defined result.
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return Fail(Named(name) + " is out of range");
     out = static_cast<float>(d);
 }
 

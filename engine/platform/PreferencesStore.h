@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zx {
 
@@ -22,6 +24,14 @@ public:
     virtual bool SetInt(std::string_view key, int value) = 0;
     /// Writes a text; true once it is committed.
     virtual bool SetString(std::string_view key, std::string_view value) = 0;
+    /// Writes several texts as one committed transaction where the store has them (all or, on
+    /// a failure, none); true once all are committed. This one writes them one by one.
+    virtual bool SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) {
+        bool ok = true;
+        for (const auto& [key, value] : entries)
+            ok = SetString(key, value) && ok;
+        return ok;
+    }
     /// Removes one key (a no-op when absent).
     virtual void DeleteKey(std::string_view key) = 0;
     /// Removes every key.

@@ -60,6 +60,24 @@ bool SqlitePreferencesStore::SetString(std::string_view key, std::string_view va
     return set_.Run("Preferences store write");
 }
 
+bool SqlitePreferencesStore::SetStrings(
+    const std::vector<std::pair<std::string, std::string>>& entries) {
+    if (!db_.Exec("BEGIN IMMEDIATE"))
+        return false;
+    for (const auto& [key, value] : entries) {
+        set_.Bind(1, key);
+        set_.Bind(2, value);
+        if (!set_.Run("Preferences store write")) {
+            db_.Exec("ROLLBACK");
+            return false;
+        }
+    }
+    if (db_.Exec("COMMIT"))
+        return true;
+    db_.Exec("ROLLBACK");
+    return false;
+}
+
 void SqlitePreferencesStore::DeleteKey(std::string_view key) {
     delete_.Bind(1, key);
     delete_.Run("Preferences store delete");

@@ -21,6 +21,8 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
     bool SetInt(std::string_view key, int value) override;
     bool SetString(std::string_view key, std::string_view value) override;
+    /// One transaction, synced once, for all the entries.
+    bool SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     void Save() override;

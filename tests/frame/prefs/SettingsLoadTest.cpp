@@ -219,21 +219,25 @@ TEST_F(SettingsLoadTest, ABadDownloadOnAFirstStartUsesTheBuiltInCopy) {
     EXPECT_EQ(ReadText(saved()), builtInText);
 }
 
-TEST_F(SettingsLoadTest, ASavedCopyThatDoesNotReadKeepsTheRecordAndEndsBeforeTheLastLine) {
+TEST_F(SettingsLoadTest, ASavedCopyThatDoesNotReadIsMovedAsideAndTheRecordKept) {
     WriteSaved("settings.json", "{\"PlayerStartingSpeed\": oops");
     auto& gm = StartGameManager(true);
     EXPECT_FLOAT_EQ(StartingSpeed(gm), Zandrix::Settings::EditorTweaks().PlayerStartingSpeed);
-    EXPECT_TRUE(log.Contains(zx::LogLevel::Warning, "Could not read Settings (Zandrix.Settings)"));
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "moved to " + saved() + ".bad"));
+    EXPECT_EQ(ReadText(saved() + ".bad"), "{\"PlayerStartingSpeed\": oops");
     EXPECT_FALSE(log.Contains("Loaded Settings via"));
 }
 
-TEST_F(SettingsLoadTest, ASavedCopyLackingAMemberGivesThatValueZero) {
+TEST_F(SettingsLoadTest, ASavedCopyLackingAMemberGivesWayToTheBuiltInCopy) {
+    WriteBuiltIn("settings.json", builtInText);
     std::string lacks = savedText;
     lacks.replace(lacks.find("\"LightHitSpeedDecrement\":0.1,"), 29, "");
     WriteSaved("settings.json", lacks);
     auto& gm = StartGameManager(true);
-    EXPECT_FLOAT_EQ(gm.Settings.Tweaks.LightHitSpeedDecrement, 0.0f);
-    EXPECT_FLOAT_EQ(StartingSpeed(gm), 0.9f);
+    EXPECT_FLOAT_EQ(gm.Settings.Tweaks.LightHitSpeedDecrement, 0.1f);
+    EXPECT_FLOAT_EQ(StartingSpeed(gm), 0.7f);
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "LightHitSpeedDecrement"));
+    EXPECT_EQ(ReadText(saved()), builtInText);
 }
 
 TEST_F(SettingsLoadTest, LoadingAMissingSavedCopyIsReportedAndChangesNothing) {
