@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/platform/Files.h"
 #include "engine/services/MemoryAnalytics.h"
 #include "engine/services/Services.h"
+#include "frame/GameManager.h"
 #include "support/EngineTest.h"
 
 namespace zxtest {
@@ -66,6 +69,18 @@ protected:
     }
     std::string ReadText(const std::string& path) {
         return zx::ReadFileText(path).value_or("<missing>");
+    }
+    /// Makes the game manager and runs frames until its tuning file's routine has ended.
+    Zandrix::GameManager& StartGameManager(bool bypassRemote) {
+        auto& gm = engine->CreateObject("GameManager").AddComponent<Zandrix::GameManager>();
+        gm.BypassRemote = bypassRemote;
+        Frames(1);
+        for (int i = 0; i < 5000 && gm.IsLoadingSettings(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1);
+        }
+        EXPECT_FALSE(gm.IsLoadingSettings());
+        return gm;
     }
 };
 

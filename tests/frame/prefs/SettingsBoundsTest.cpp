@@ -1,8 +1,6 @@
 // One check bounds the tuning values whichever copy they come from: a download, the saved copy
 // or the built-in copy.
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "frame/GameManager.h"
@@ -99,17 +97,6 @@ protected:
         std::filesystem::remove_all(dataDir + "/zandrix-content");
         std::filesystem::remove_all(builtInDir);
         std::filesystem::create_directories(builtInDir);
-    }
-    Zandrix::GameManager& StartGameManager(bool bypassRemote) {
-        auto& gm = engine->CreateObject("GameManager").AddComponent<Zandrix::GameManager>();
-        gm.BypassRemote = bypassRemote;
-        Frames(1);
-        for (int i = 0; i < 5000 && gm.IsLoadingSettings(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Frames(1);
-        }
-        EXPECT_FALSE(gm.IsLoadingSettings());
-        return gm;
     }
     std::string saved() const { return SavedPath("settings.json"); }
     float StartingSpeed(Zandrix::GameManager& gm) { return gm.Settings.Tweaks.PlayerStartingSpeed; }
