@@ -14,7 +14,9 @@ std::vector<Engine*>& LiveEngines() {
     return engines;
 }
 Engine* g_current = nullptr;
-constexpr double kStepTolerance = 1e-7;
+// Slack of the physics clock against the frame clock, as a share of the shorter of a frame and a
+// step: a fixed one would bring steps several frames early at the pause scale.
+constexpr double kStepShare = 0.01;
 }  // namespace
 
 Engine::Engine() {
@@ -483,7 +485,8 @@ void Engine::Step(float realDelta) {
 
     RunStarts();
     int steps = 0;
-    while (t.fixedTime + t.fixedDeltaTime <= t.time + kStepTolerance) {
+    const double stepSlack = kStepShare * std::min(t.deltaTime, t.fixedDeltaTime);
+    while (t.fixedTime + t.fixedDeltaTime <= t.time + stepSlack) {
         if (steps == t.maxFixedStepsPerFrame) {
             t.fixedTime = t.time;  // drop the debt rather than spiral
             break;

@@ -5,9 +5,10 @@
 
 namespace zx {
 namespace {
-// Tolerance for clocks summed from float frame times, so a wait of n frames' length ends in
-// the n-th frame and not one later.
-constexpr double kTimeTolerance = 1e-5;
+// Clocks are sums of float frame times, so a wait of n frames' length may fall a hair past
+// the n-th frame. The slack is a share of the frame's own length: a fixed one would swallow
+// whole waits at the pause scale, where a frame lasts about 1e-8 game seconds.
+constexpr double kFrameShare = 0.01;
 }  // namespace
 
 void RoutineEntry::SetWait(Routine::Handle h, WaitKind kind, float value) {
@@ -164,9 +165,9 @@ void RoutineScheduler::RunFrameWaits() {
             case WaitKind::NextFrame:
                 return true;
             case WaitKind::Seconds:
-                return t.time + kTimeTolerance >= e.target;
+                return t.time + kFrameShare * t.deltaTime >= e.target;
             case WaitKind::RealSeconds:
-                return t.unscaledTime + kTimeTolerance >= e.target;
+                return t.unscaledTime + kFrameShare * t.unscaledDeltaTime >= e.target;
             default:
                 return false;
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -350,5 +351,50 @@ TEST_F(TweenTest, PingPongLegsOfNoLengthStillLetTimePass) {
     Frames(400, kFrame);
     EXPECT_TRUE(endless.IsRunning());
 }
+
+// Waits of whole frames' length end in their own frame at every time scale, down to the pause
+// scale, where a frame lasts about 1e-8 game seconds.
+struct FramesWait {
+    float scale;
+    int frames;
+};
+
+class FramesWaitTest : public zxtest::EngineTest,
+                       public ::testing::WithParamInterface<FramesWait> {};
+
+TEST_P(FramesWaitTest, AWaitOfNFramesLengthEndsInTheNthFrame) {
+    const FramesWait c = GetParam();
+    constexpr float kRealFrame = 1.0f / 60;
+    auto& host = engine->CreateObject("host").AddComponent<zx::Component>();
+    zx::Time::SetTimeScale(c.scale);
+    Frames(1);  // so that this frame's game time is the scaled one
+    const float gameFrame = zx::Time::deltaTime();
+    const float wait = static_cast<float>(c.frames) * gameFrame;
+    int guarded = 0, plain = 0, real = 0;
+    Extensions::WaitAndDo(host, wait, [&] { guarded = static_cast<int>(zx::Time::frameCount()); });
+    host.StartRoutine(CoroutineHelper::WaitAndDo(
+        wait, [&] { plain = static_cast<int>(zx::Time::frameCount()); }, false));
+    Extensions::WaitAndDoIgnoringTimeScale(host, static_cast<float>(c.frames) * kRealFrame, [&] {
+        real = static_cast<int>(zx::Time::frameCount());
+    });
+    const int start = static_cast<int>(zx::Time::frameCount());
+    Frames(c.frames + 2);
+    EXPECT_EQ(guarded - start, c.frames) << "wait of " << wait << " s";
+    EXPECT_EQ(plain - start, c.frames) << "wait of " << wait << " s";
+    EXPECT_EQ(real - start, c.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FramesWaitTest,
+                         ::testing::Values(FramesWait{1.0f, 1}, FramesWait{1.0f, 1000},
+                                           FramesWait{0.1f, 1}, FramesWait{0.1f, 1000},
+                                           FramesWait{0.000001f, 1}, FramesWait{0.000001f, 300},
+                                           FramesWait{0.000001f, 1000}),
+                         [](const ::testing::TestParamInfo<FramesWait>& row) {
+                             const char* scale = row.param.scale == 1.0f   ? "normal"
+                                                 : row.param.scale == 0.1f ? "slow"
+                                                                           : "paused";
+                             return std::string(scale) + "_" + std::to_string(row.param.frames) +
+                                    "_frames";
+                         });
 
 }  // namespace

@@ -84,6 +84,18 @@ TEST_F(EngineTest, PausedGameTimeNeverEndsAScaledWait) {
     EXPECT_EQ(doneFrame, -1);
 }
 
+TEST_F(EngineTest, APhysicsStepAtThePauseScaleComesInItsOwnFrame) {
+    zx::Time::SetTimeScale(0.000001f);
+    zx::Time::SetFixedDeltaTime(0.0001f);
+    auto& host = engine->CreateObject("host").AddComponent<Host>();
+    int doneFrame = -1;
+    host.StartRoutine(WaitThenMark(zx::WaitKind::FixedStep, 0, &doneFrame));
+    // 1e-4 game seconds a step at 1/60 x 1e-6 a frame: the 6000th frame.
+    for (int f = 0; f < 6100 && doneFrame < 0; ++f)
+        Frames(1);
+    EXPECT_EQ(doneFrame, 6000);
+}
+
 zx::Routine Inner(std::vector<int>* trace) {
     trace->push_back(2);
     co_await zx::NextFrame{};
