@@ -175,6 +175,8 @@ public:
     void ResetHitpoint();
     /// Subtracts damage (never below 0, a negative one changes nothing); at 0 the car crashes.
     void TakeDamage(int damage);
+    /// A hit's amount as whole hit points, limited to 0..maxHitpoints first (NaN counts as 0).
+    static int DamageOf(float amount, int maxHitpoints);
     /// What a hit costs: speed, control, flash, sounds, shake.
     void ProcessCollision(CollisionType type);
     /// The game-over step; collision is null when no contact caused it.

@@ -28,15 +28,6 @@ bool ModeHas(GameplayMode flag) {
     return FlagsHelper::IsSet(GameManager::Mode(), flag);
 }
 
-// A hit's amount as whole hit points: limited to 0..maxHitpoints first (NaN as 0), so that no
-// amount can overflow the conversion.
-int DamageOf(float amount, int maxHitpoints) {
-    if (!(amount > 0.0f))
-        return 0;
-    const float cap = static_cast<float>(maxHitpoints > 0 ? maxHitpoints : 0);
-    return static_cast<int>(amount < cap ? amount : cap);
-}
-
 }  // namespace
 
 void VehicleController::OnCollisionEnter(const zx::Collision& collision) {
@@ -190,6 +181,14 @@ zx::Routine VehicleController::ChangeSpeedDueToCollision(float targetSpeed) {
         if (reached(*road))
             co_return;
     }
+}
+
+// Limited before the conversion, so that no amount can overflow it.
+int VehicleController::DamageOf(float amount, int maxHitpoints) {
+    if (!(amount > 0.0f))
+        return 0;
+    const float cap = static_cast<float>(maxHitpoints > 0 ? maxHitpoints : 0);
+    return static_cast<int>(amount < cap ? amount : cap);
 }
 
 void VehicleController::TakeDamage(int damage) {

@@ -106,6 +106,31 @@ TEST_F(RoadRun, ASpecialChunkReplacesTheOrdinaryOneOnceAndTheLatestWins) {
     EXPECT_TRUE(road->specialChunk.empty());
 }
 
+TEST_F(RoadRun, AChunkOfNoLengthCountsOneChunkLengthAndIsReported) {
+    engine->RegisterTemplate("Bare", [](zx::GameObject& root) { root.AddComponent<RoadChunk>(); });
+    BuildScene();
+    Frames(1);
+    const float length = road->initialOffset;
+    road->SpawnSpecialChunk("Bare");
+    NormalTime();
+    road->started = true;
+    float laidBefore = road->totalGeneratedLength;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        const float laid = road->totalGeneratedLength - laidBefore;
+        ASSERT_TRUE(laid == 0.0f || std::fabs(laid - length) < 1e-3f)
+            << "laid " << laid << " at frame " << frame;
+        laidBefore = road->totalGeneratedLength;
+    }
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "has no length"));
+    const auto chunks = Chunks();
+    ASSERT_GE(chunks.size(), 2u);
+    for (size_t i = 1; i < chunks.size(); ++i)
+        EXPECT_NEAR(
+            chunks[i]->transform().localPosition().y - chunks[i - 1]->transform().localPosition().y,
+            length, 1e-3f);
+}
+
 TEST_F(RoadRun, BigThingsSitHalfAChunkBelowTheTopAndNearerTheCamera) {
     engine->RegisterTemplate("Bridge", [](zx::GameObject&) {});
     BuildScene();

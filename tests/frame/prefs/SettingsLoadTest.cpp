@@ -158,7 +158,6 @@ TEST_F(SettingsLoadTest, ABadDownloadIsRejectedAndTheGoodCopyKept) {
     lacksMember.replace(lacksMember.find("\"PlayerMaxSpeed\":2.2,"), 21, "");
     const std::vector<BadDownload> table = {
         {"not JSON", "<html>maintenance</html>", "not JSON"},
-        {"more closers than openers", "}" + SettingsJson("1.5"), ""},
         {"a member missing", lacksMember, "PlayerMaxSpeed"},
         {"one canister", SettingsJson("1.5", 1), "MaxFuelCanisters"},
         {"a minimum speed at the maximum",

@@ -188,6 +188,15 @@ TEST_F(CollisionTest, ANotANumberAmountCostsNothing) {
     car->OnCollisionEnter(Contact(car->FrontCollider.Get(), odd.back));
     EXPECT_EQ(car->hitpoints, car->maxHitpoints);
     EXPECT_FALSE(car->isCarWrecked);
+    // The limit itself: a bare conversion of NaN gives INT_MIN, which TakeDamage would ignore.
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Row {
+        float amount;
+        int damage;
+    };
+    for (Row row : {Row{std::numeric_limits<float>::quiet_NaN(), 0}, Row{-kInf, 0}, Row{-3.0f, 0},
+                    Row{2.9f, 2}, Row{120.0f, 100}, Row{1.0e30f, 100}, Row{kInf, 100}})
+        EXPECT_EQ(VehicleController::DamageOf(row.amount, 100), row.damage) << row.amount;
 }
 
 TEST_F(CollisionTest, OnlyHitsAboveTheThresholdVibrate) {
@@ -229,6 +238,20 @@ TEST_F(CollisionTest, TheSpeedClimbsBackAfterTheLossOfControl) {
     EXPECT_NEAR(road->SpeedAsPercentOfScreenHeight, kRoadSpeed - 0.3f + 0.25f, 0.02f);
     Frames(120);
     EXPECT_NEAR(road->SpeedAsPercentOfScreenHeight, kRoadSpeed, 0.01f) << "up to where it was";
+}
+
+TEST_F(CollisionTest, AStoppedRoadDoesNotCreepWhileTheSpeedClimbsBack) {
+    Traffic traffic = MakeTraffic({0.0f, 0.0f, 0.0f}, 1.0f, road->GetSpeed() - 10.0f);
+    car->OnCollisionEnter(Contact(car->FrontCollider.Get(), traffic.back));
+    Frames(static_cast<int>(car->collisionRecoveryDuration * 60.0f) + 2);
+    ASSERT_FALSE(car->isRecoveringFromCollision);
+    ASSERT_LT(road->SpeedAsPercentOfScreenHeight, kRoadSpeed) << "still climbing";
+    road->shouldMove = false;
+    Frames(1);  // the road's own frame holds the speed at 0
+    const float y = road->transform().position().y;
+    Frames(20, 0.05f);  // two or three physics steps a frame
+    EXPECT_FLOAT_EQ(road->transform().position().y, y);
+    EXPECT_EQ(road->SpeedAsPercentOfScreenHeight, 0.0f);
 }
 
 TEST_F(CollisionTest, SideContactsWithPropsDependOnWhetherTheyMove) {

@@ -56,6 +56,21 @@ TEST_F(SteeringTest, TheTimeScaleClimbsAndFallsByThreeARealSecondWithThePhysicsS
     }
 }
 
+TEST_F(SteeringTest, AStoppedClockStaysStoppedWithTheFingerDownOrLifted) {
+    StartRun();
+    ASSERT_FALSE(car->prePlay);
+    zx::Time::SetTimeScale(0.0f);
+    zx::Time::SetFixedDeltaTime(0.002f);
+    Finger(SteerPoint(0.5f));
+    Frames(10);
+    EXPECT_EQ(zx::Time::timeScale(), 0.0f) << "finger down";
+    EXPECT_FLOAT_EQ(zx::Time::fixedDeltaTime(), 0.002f);
+    Lift();
+    Frames(10);
+    EXPECT_EQ(zx::Time::timeScale(), 0.0f) << "finger lifted";
+    EXPECT_FLOAT_EQ(zx::Time::fixedDeltaTime(), 0.002f);
+}
+
 TEST_F(SteeringTest, ThePausePanelLeavesTheTimeScaleAlone) {
     StartRun();
     screen->PauseGamePanelShown = true;
