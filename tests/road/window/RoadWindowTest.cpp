@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -8,16 +11,13 @@
 #include "road/PlayableVehicle.h"
 #include "road/Road.h"
 #include "road/VehicleFactory.h"
+#include "support/Pixels.h"
 #include "tests/road/RoadFixture.h"
 
 namespace roadtest {
 namespace {
 
 using Zandrix::TimeOfDayProfile;
-
-int Luma(uint32_t p) {
-    return ((p & 0xFF) * 299 + ((p >> 8) & 0xFF) * 587 + ((p >> 16) & 0xFF) * 114) / 1000;
-}
 
 class RoadWindow : public RoadFixture {
 protected:
@@ -47,15 +47,6 @@ protected:
         road->started = true;
     }
 
-    /// Average brightness of a band of the screen across the road, by fractions of its size.
-    static int BandLuma(const zx::Image& frame, float fromY, float toY) {
-        long sum = 0, n = 0;
-        for (int y = static_cast<int>(fromY * frame.height); y < toY * frame.height; y += 3)
-            for (int x = frame.width / 4; x < frame.width * 3 / 4; x += 3, ++n)
-                sum += Luma(frame.At(x, y));
-        return n ? static_cast<int>(sum / n) : 0;
-    }
-
     zx::Image Show(TimeOfDayProfile profile, const std::string& file) {
         env->SetProfile(profile);
         // Enabled again after the change, as a car made in this light would be.
@@ -69,6 +60,19 @@ protected:
     }
 };
 
+// The road's own colours in a band of the screen (fractions of its height, from the bottom):
+// the asphalt and the lane marks across the carriageway, the verges at the screen's edges.
+struct RoadBand {
+    zxtest::Rgb asphalt, marks, leftVerge, rightVerge;
+};
+
+RoadBand MeasureBand(const zx::Image& frame, float fromY, float toY) {
+    const std::vector<zxtest::Rgb> road = zxtest::Samples(frame, 0.2f, 0.8f, fromY, toY);
+    return {zxtest::LumaPercentile(road, 0.5f), zxtest::LumaPercentile(road, 0.99f),
+            zxtest::Mean(zxtest::Samples(frame, 0.005f, 0.04f, fromY, toY)),
+            zxtest::Mean(zxtest::Samples(frame, 0.96f, 0.995f, fromY, toY))};
+}
+
 TEST_F(RoadWindow, TheRoadScrollsUnderEveryTimeOfDay) {
     struct Row {
         TimeOfDayProfile profile;
@@ -77,30 +81,63 @@ TEST_F(RoadWindow, TheRoadScrollsUnderEveryTimeOfDay) {
                 {TimeOfDayProfile::Noon, "road_noon.png"},
                 {TimeOfDayProfile::Evening, "road_evening.png"},
                 {TimeOfDayProfile::Night, "road_night.png"}};
+    auto& renderer = engine->GetSystem<zx::Renderer>();
+    const float pixelsPerUnit =
+        static_cast<float>(window->height()) / (2.0f * zx::Camera::main()->orthographicSize);
     int noon = 0, night = 0;
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
         const float y0 = road->transform().position().y;
         const zx::Image frame = Show(row.profile, row.file);
         ASSERT_EQ(frame.width, window->width());
-        EXPECT_LT(road->transform().position().y, y0 - 5.0f) << row.file;
-        // The road covers the screen: no background shows through from bottom to top.
-        const int upper = BandLuma(frame, 0.6f, 0.95f);
-        const int lower = BandLuma(frame, 0.05f, 0.3f);
-        EXPECT_GT(upper, 10) << row.file;
-        EXPECT_GT(lower, 10) << row.file;
-        if (row.profile == TimeOfDayProfile::Noon)
-            noon = upper;
-        if (row.profile == TimeOfDayProfile::Night)
-            night = upper;
+        EXPECT_LT(road->transform().position().y, y0 - 5.0f);
+        int asphalt = 0;
+        // The road covers the screen from bottom to top: asphalt with lane marks on it between
+        // green verges, in a lower and an upper band.
+        for (const RoadBand& band :
+             {MeasureBand(frame, 0.05f, 0.3f), MeasureBand(frame, 0.6f, 0.95f)}) {
+            asphalt = std::max(asphalt, band.asphalt.luma());
+            EXPECT_GT(band.marks.luma(), band.asphalt.luma() + 40) << "lane marks";
+            EXPECT_GT(band.leftVerge.greenness(), band.asphalt.greenness() + 10) << "left verge";
+            EXPECT_GT(band.rightVerge.greenness(), band.asphalt.greenness() + 10) << "right verge";
+            if (row.profile == TimeOfDayProfile::Noon) {
+                // In daylight the colours are the art's own: grey asphalt, white marks, grass.
+                EXPECT_LT(band.asphalt.spread(), 16);
+                EXPECT_GT(band.asphalt.luma(), 30);
+                EXPECT_LT(band.asphalt.luma(), 110);
+                EXPECT_GT(band.marks.luma(), 180);
+                EXPECT_LT(band.marks.spread(), 40);
+                EXPECT_GT(band.leftVerge.greenness(), 25);
+                EXPECT_GT(band.rightVerge.greenness(), 25);
+                noon = band.asphalt.luma();
+            }
+            if (row.profile == TimeOfDayProfile::Night)
+                night = band.asphalt.luma();
+        }
+        // The lane marks move down the screen by the road's own move. The road moves in physics
+        // steps of 0.02 s, so two frames hold one or two of them.
+        const float before = road->transform().position().y;
+        Frames(2);
+        const float expected = (before - road->transform().position().y) * pixelsPerUnit;
+        const zx::Image next = renderer.ReadFrame();
+        ASSERT_GT(expected, 5.0f);
+        ASSERT_LT(expected, 100.0f);
+        const std::vector<int> marks =
+            zxtest::BrightColumns(frame, 0.2f, 0.8f, 0.05f, 0.95f, asphalt + 40);
+        ASSERT_FALSE(marks.empty()) << "lines of lane marks";
+        const int column = marks.front();
+        const int shift = zxtest::ColumnShift(frame, next, column, 110);
+        EXPECT_NEAR(static_cast<float>(shift), expected, 2.0f) << "at x " << column;
     }
     EXPECT_LT(night, noon * 7 / 10);
     // At night the headlights glow ahead of the car.
-    const zx::Image frame = engine->GetSystem<zx::Renderer>().ReadFrame();
+    const zx::Image frame = renderer.ReadFrame();
     auto* camera = zx::Camera::main();
     const zx::Vec3 lamp = camera->WorldToScreenPoint(car->RightHeadlight->transform().position());
     const zx::Vec3 dark = camera->WorldToScreenPoint({2.5f, 3.0f, 0.0f});
-    EXPECT_GT(Luma(frame.At(static_cast<int>(lamp.x), static_cast<int>(lamp.y))),
-              Luma(frame.At(static_cast<int>(dark.x), static_cast<int>(dark.y))) + 30);
+    EXPECT_GT(
+        zxtest::RgbOf(frame.At(static_cast<int>(lamp.x), static_cast<int>(lamp.y))).luma(),
+        zxtest::RgbOf(frame.At(static_cast<int>(dark.x), static_cast<int>(dark.y))).luma() + 30);
 }
 
 }  // namespace

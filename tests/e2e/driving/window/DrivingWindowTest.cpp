@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "e2e/driving/DrivingGame.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "road/player/VehicleController.h"
 #include "support/EngineTest.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -27,14 +31,33 @@ protected:
     zx::Window* window = nullptr;
 };
 
-// Share of pixels that differ between two frames of the same size.
-double Changed(const zx::Image& a, const zx::Image& b) {
-    if (a.width != b.width || a.height != b.height || a.pixels.empty())
-        return 0.0;
-    size_t n = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i)
-        n += a.pixels[i] != b.pixels[i] ? 1 : 0;
-    return static_cast<double>(n) / static_cast<double>(a.pixels.size());
+// The lines of lane marks above the car, in screen pixels from the left.
+std::vector<int> LaneMarks(const zx::Image& frame) {
+    const int asphalt =
+        zxtest::LumaPercentile(zxtest::Samples(frame, 0.2f, 0.8f, 0.55f, 0.88f), 0.5f).luma();
+    return zxtest::BrightColumns(frame, 0.2f, 0.8f, 0.55f, 0.88f, asphalt + 60);
+}
+
+// The mean colour of the middle of the car's picture (its inner 40 % each way), on screen and
+// in the sprite itself.
+struct CarColours {
+    zxtest::Rgb onScreen, own;
+};
+
+std::optional<CarColours> MeasureCar(const zx::Image& frame, const zx::SpriteRenderer& renderer) {
+    CarColours out;
+    const zx::Rect world = renderer.bounds();
+    if (!renderer.sprite() || world.width <= 0.0f)
+        return std::nullopt;
+    const zx::Camera* camera = zx::Camera::main();
+    const zx::Vec3 a = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    const zx::Vec3 b = camera->WorldToScreenPoint({world.xMax(), world.yMax(), 0.0f});
+    const float w = static_cast<float>(frame.width), h = static_cast<float>(frame.height);
+    const float cx = (a.x + b.x) / 2.0f / w, cy = (a.y + b.y) / 2.0f / h;
+    const float hx = (b.x - a.x) * 0.2f / w, hy = (b.y - a.y) * 0.2f / h;
+    out.onScreen = zxtest::Mean(zxtest::Samples(frame, cx - hx, cx + hx, cy - hy, cy + hy));
+    out.own = zxtest::Mean(zxtest::Samples(renderer.sprite()->image(), 0.3f, 0.7f, 0.3f, 0.7f));
+    return out;
 }
 
 TEST_F(DrivingWindowTest, TheCarDrivesTheRoadAndTheViewZoomsInWhenTheFingerLifts) {
@@ -49,8 +72,18 @@ TEST_F(DrivingWindowTest, TheCarDrivesTheRoadAndTheViewZoomsInWhenTheFingerLifts
     ASSERT_NE(camera, nullptr);
     const float wide = camera->orthographicSize;
     const zx::Image driving = renderer.ReadFrame();
-    ASSERT_GT(driving.width, 0);
+    ASSERT_EQ(driving.width, window->width());
     ASSERT_TRUE(renderer.SaveScreenshot("driving_car_on_road.png"));
+    // The car is drawn where it is, in its own colours.
+    const auto* picture = car->gameObject().GetComponent<zx::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr);
+    const std::optional<CarColours> colours = MeasureCar(driving, *picture);
+    ASSERT_TRUE(colours) << "the car has a picture";
+    EXPECT_NEAR(colours->onScreen.r, colours->own.r, 30);
+    EXPECT_NEAR(colours->onScreen.g, colours->own.g, 30);
+    EXPECT_NEAR(colours->onScreen.b, colours->own.b, 30);
+    const std::vector<int> wideMarks = LaneMarks(driving);
+    ASSERT_GE(wideMarks.size(), 3u) << "lines of lane marks";
 
     engine->GetSystem<zx::Input>().Play(zx::InputScript().TouchUp(0, 1));
     Frames(110);  // the zoom takes about 1.5 s of real time
@@ -58,7 +91,12 @@ TEST_F(DrivingWindowTest, TheCarDrivesTheRoadAndTheViewZoomsInWhenTheFingerLifts
     EXPECT_NEAR(camera->orthographicSize, wide - 0.7f, 0.02f);
     const zx::Image zoomed = renderer.ReadFrame();
     ASSERT_TRUE(renderer.SaveScreenshot("driving_zoomed_in.png"));
-    EXPECT_GT(Changed(driving, zoomed), 0.2) << "the zoomed view differs from the wide one";
+    // Zoomed in, the lanes stand wider apart on screen by the camera's own ratio.
+    const std::vector<int> zoomedMarks = LaneMarks(zoomed);
+    ASSERT_EQ(zoomedMarks.size(), wideMarks.size());
+    const float before = static_cast<float>(wideMarks.back() - wideMarks.front());
+    const float after = static_cast<float>(zoomedMarks.back() - zoomedMarks.front());
+    EXPECT_NEAR(after / before, wide / camera->orthographicSize, 0.02f);
     std::printf("screenshots: driving_car_on_road.png, driving_zoomed_in.png\n");
 }
 
