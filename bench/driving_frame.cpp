@@ -3,16 +3,24 @@
 // it, bare Box2D doing the same physics work: the scene's own boxes (the car, the road chunks'
 // sensors, the lane sensors and the despawn colliders) in one b2World, the road's boxes carried
 // by kinematic bodies at the road's speed, stepped at the same 0.02 s cadence.
+// The same frame drawn in a window (run under xvfb-run; skipped without a display) is timed up
+// to the buffer swap in CPU time of the main thread, beside bare Box2D plus raw GL drawing the
+// frame's own quads.
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "bench/RawQuads.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -20,6 +28,9 @@
 #include "engine/physics/BoxShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "road/Road.h"
@@ -36,16 +47,37 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kStep = 0.02f;
 
-/// The driving scene on the engine, running.
+/// CPU seconds of the calling thread: the frame's own work, without the waits of a busy machine
+/// and without the software rasteriser's worker threads.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// Made before the renderer, so that its end of frame comes just before the buffer swap.
+struct SwapStopwatch : zx::EngineSystem {
+    explicit SwapStopwatch(zx::Engine&) {}
+    void EndFrame() override { beforeSwap = ThreadSeconds(); }
+    double beforeSwap = 0.0;
+};
+
+/// The driving scene on the engine, running; drawn in a window when windowed.
 struct DrivingScene {
     zx::Engine engine;
     Zandrix::Road* road = nullptr;
+    SwapStopwatch* stopwatch = nullptr;
     int frame = 0;
 
-    DrivingScene() {
+    explicit DrivingScene(bool windowed = false) {
         zx::Log::SetEchoToStderr(false);
         Zandrix::LaunchOptions options;
-        options.headless = true;
+        options.headless = !windowed;
+        if (windowed) {
+            stopwatch = &engine.GetSystem<SwapStopwatch>();
+            engine.GetSystem<zx::Window>().Open(zx::WindowConfig{});
+            SDL_GL_SetSwapInterval(0);  // the frame's own cost, not the display's pace
+        }
         Zandrix::RegisterGame(engine, options);
         auto catalogue = Zandrix::MakeVehicleCatalogue();
         Zandrix::RegisterManagerTemplates(engine, catalogue);
@@ -76,6 +108,14 @@ struct DrivingScene {
         engine.GetSystem<zx::Input>().InjectTouchMove(1, Finger(frame));
         engine.Step(kFrame);
         ++frame;
+    }
+    /// One frame drawn: the CPU seconds up to the buffer swap; the GPU's work is finished after.
+    double StepToSwap() {
+        const double start = ThreadSeconds();
+        Step();
+        const double seconds = stopwatch->beforeSwap - start;
+        glFinish();
+        return seconds;
     }
 };
 
@@ -189,8 +229,107 @@ void BM_DrivingFrameOverRawBox2D(benchmark::State& state) {
     state.counters["ratio"] = rawSeconds > 0.0 ? engineSeconds / rawSeconds : 0.0;
 }
 
+// The windowed scene; null (the benchmark skipped) without a display.
+DrivingScene* WindowScene(benchmark::State& state) {
+    if (!zx::DisplayAvailable()) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return nullptr;
+    }
+    static DrivingScene scene(true);
+    if (!scene.engine.GetSystem<zx::Window>().isOpen()) {
+        state.SkipWithError("no window");
+        return nullptr;
+    }
+    return &scene;
+}
+
+/// Bare Box2D and raw GL: the same physics, and the quads the renderer drew in its last frame.
+struct RawDrawnFrame {
+    RawScene physics;
+    bench::RawQuads quads;
+
+    explicit RawDrawnFrame(DrivingScene& scene) : physics(scene) {
+        zx::Renderer& r = scene.engine.GetSystem<zx::Renderer>();
+        std::vector<zx::Camera*> cameras = scene.engine.FindAllOfType<zx::Camera>();
+        std::stable_sort(
+            cameras.begin(), cameras.end(),
+            [](const zx::Camera* a, const zx::Camera* b) { return a->depth < b->depth; });
+        const auto& window = scene.engine.GetSystem<zx::Window>();
+        const float toClipX = 2.0f / static_cast<float>(window.width());
+        const float toClipY = 2.0f / static_cast<float>(window.height());
+        for (const zx::Camera* camera : cameras) {
+            zx::QuadBatch world, layers;
+            r.BuildWorldBatch(*camera, world);
+            const zx::Affine2 toClip = camera->worldToClip();
+            quads.Add(world, toClip.a, toClip.d, toClip.tx, toClip.ty);
+            r.BuildLayerBatch(camera, layers);
+            quads.Add(layers, toClipX, toClipY, -1.0f, -1.0f);
+        }
+        zx::QuadBatch overlay;
+        r.BuildLayerBatch(nullptr, overlay);
+        quads.Add(overlay, toClipX, toClipY, -1.0f, -1.0f);
+        quads.Upload(window.width(), window.height());
+    }
+    double StepToSwap(zx::Window& window) {
+        const double start = ThreadSeconds();
+        physics.Step();
+        quads.Draw();
+        const double seconds = ThreadSeconds() - start;
+        window.Present();
+        glFinish();
+        return seconds;
+    }
+};
+
+void BM_DrivingFrameDrawn(benchmark::State& state) {
+    DrivingScene* scene = WindowScene(state);
+    if (!scene)
+        return;
+    for (auto _ : state)
+        state.SetIterationTime(scene->StepToSwap());
+    const auto& frame = scene->engine.GetSystem<zx::Renderer>().lastFrame();
+    state.counters["quads"] = frame.quads;
+    state.counters["drawCalls"] = frame.drawCalls;
+    state.counters["effectPasses"] = frame.effectPasses;
+}
+
+void BM_RawBox2DAndGlSameFrame(benchmark::State& state) {
+    DrivingScene* scene = WindowScene(state);
+    if (!scene)
+        return;
+    RawDrawnFrame raw(*scene);
+    auto& window = scene->engine.GetSystem<zx::Window>();
+    for (auto _ : state)
+        state.SetIterationTime(raw.StepToSwap(window));
+    state.counters["quads"] = double(raw.quads.quadCount());
+    state.counters["drawCalls"] = double(raw.quads.drawCalls());
+}
+
+// Both in turn, each timed up to its swap.
+void BM_DrivingFrameDrawnOverRaw(benchmark::State& state) {
+    DrivingScene* scene = WindowScene(state);
+    if (!scene)
+        return;
+    RawDrawnFrame raw(*scene);
+    auto& window = scene->engine.GetSystem<zx::Window>();
+    double engineSeconds = 0.0, rawSeconds = 0.0;
+    for (auto _ : state) {
+        const double e = scene->StepToSwap();
+        engineSeconds += e;
+        rawSeconds += raw.StepToSwap(window);
+        state.SetIterationTime(e);
+    }
+    const double n = double(state.iterations());
+    state.counters["frame_us"] = engineSeconds / n * 1e6;
+    state.counters["raw_us"] = rawSeconds / n * 1e6;
+    state.counters["ratio"] = rawSeconds > 0.0 ? engineSeconds / rawSeconds : 0.0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_DrivingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawBox2DSamePhysics)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrivingFrameOverRawBox2D)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrivingFrameDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawBox2DAndGlSameFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrivingFrameDrawnOverRaw)->UseManualTime()->Unit(benchmark::kMicrosecond);

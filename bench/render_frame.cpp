@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RawQuads.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -174,77 +175,6 @@ BENCHMARK(BM_EngineWholeFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // ---- The bare library: the same quads straight through GL ----------------------------------
 
-constexpr const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec4 uMap;
-out vec2 vUv;
-out vec4 vColor;
-void main() { gl_Position = vec4(aPos * uMap.xy + uMap.zw, 0.0, 1.0); vUv = aUv; vColor = aColor; }
-)";
-constexpr const char* kFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() { fragColor = texture(uTex, vUv) * vColor; }
-)";
-
-GLuint Shader(GLenum kind, const char* src) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    return s;
-}
-
-struct RawPass {
-    std::vector<zx::QuadVertex> vertices;
-    struct Run {
-        GLuint texture;
-        GLsizei first, count;
-    };
-    std::vector<Run> runs;
-    float map[4];
-};
-
-// Raw GL objects for one batch: the same vertices, its own textures.
-RawPass Prepare(const zx::QuadBatch& batch, float sx, float sy, float tx, float ty) {
-    RawPass p;
-    p.vertices = batch.vertices();
-    p.map[0] = sx;
-    p.map[1] = sy;
-    p.map[2] = tx;
-    p.map[3] = ty;
-    for (const auto& run : batch.runs()) {
-        GLuint t = 0;
-        glGenTextures(1, &t);
-        glBindTexture(GL_TEXTURE_2D, t);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        const zx::Image& img = run.texture->image();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, img.pixels.data());
-        p.runs.push_back(
-            {t, static_cast<GLsizei>(run.firstQuad * 6), static_cast<GLsizei>(run.quadCount * 6)});
-    }
-    return p;
-}
-
-void RawDraw(const RawPass& p, GLuint program, GLint mapLoc, GLuint vbo) {
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(p.vertices.size() * sizeof(zx::QuadVertex)),
-                 p.vertices.data(), GL_STREAM_DRAW);
-    glUseProgram(program);
-    glUniform4fv(mapLoc, 1, p.map);
-    for (const auto& run : p.runs) {
-        glBindTexture(GL_TEXTURE_2D, run.texture);
-        glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<size_t>(run.first) * sizeof(GLuint)));
-    }
-}
-
 void RawGl(benchmark::State& state, bool whole) {
     zx::LogCapture quiet;
     Frame f;
@@ -259,50 +189,13 @@ void RawGl(benchmark::State& state, bool whole) {
     r.BuildLayerBatch(nullptr, ui);
     const float w = static_cast<float>(window.width()), h = static_cast<float>(window.height());
     const zx::Affine2 toClip = f.camera->worldToClip();
-
-    GLuint program = glCreateProgram();
-    glAttachShader(program, Shader(GL_VERTEX_SHADER, kVertex));
-    glAttachShader(program, Shader(GL_FRAGMENT_SHADER, kFragment));
-    glLinkProgram(program);
-    const GLint mapLoc = glGetUniformLocation(program, "uMap");
-    RawPass worldPass = Prepare(world, toClip.a, toClip.d, toClip.tx, toClip.ty);
-    RawPass uiPass = Prepare(ui, 2.0f / w, 2.0f / h, -1.0f, -1.0f);
-
-    GLuint vao = 0, vbo = 0, ibo = 0;
-    glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
-    glGenBuffers(1, &vbo);
-    glGenBuffers(1, &ibo);
-    const size_t quads = std::max(world.quadCount(), ui.quadCount());
-    std::vector<GLuint> idx(quads * 6);
-    for (size_t q = 0; q < quads; ++q) {
-        const auto b = static_cast<GLuint>(q * 4);
-        const GLuint quad[6] = {b, b + 1, b + 2, b + 2, b + 3, b};
-        for (int k = 0; k < 6; ++k)
-            idx[q * 6 + k] = quad[k];
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLuint)),
-                 idx.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    constexpr GLsizei stride = sizeof(zx::QuadVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(zx::QuadVertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(zx::QuadVertex, rgba)));
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glViewport(0, 0, static_cast<GLsizei>(w), static_cast<GLsizei>(h));
+    bench::RawQuads quads;
+    quads.Add(world, toClip.a, toClip.d, toClip.tx, toClip.ty);
+    quads.Add(ui, 2.0f / w, 2.0f / h, -1.0f, -1.0f);
+    quads.Upload(window.width(), window.height());
 
     for (auto _ : state) {
-        glClearColor(0.19f, 0.30f, 0.47f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        RawDraw(worldPass, program, mapLoc, vbo);
-        RawDraw(uiPass, program, mapLoc, vbo);
+        quads.Draw();
         if (!whole)
             state.PauseTiming();
         window.Present();
@@ -310,8 +203,8 @@ void RawGl(benchmark::State& state, bool whole) {
         if (!whole)
             state.ResumeTiming();
     }
-    state.counters["quads"] = static_cast<double>(world.quadCount() + ui.quadCount());
-    state.counters["drawCalls"] = static_cast<double>(worldPass.runs.size() + uiPass.runs.size());
+    state.counters["quads"] = static_cast<double>(quads.quadCount());
+    state.counters["drawCalls"] = static_cast<double>(quads.drawCalls());
 }
 
 void BM_RawGlSubmitFrame(benchmark::State& state) {
