@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-#include "engine/core/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Window.h"
 
 namespace zx {
 namespace {
@@ -12,6 +13,16 @@ namespace {
 bool CurlReady() {
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return ready;
+}
+
+// The longest sleep between two moves of a completing transfer, in milliseconds.
+constexpr int kCompleteSliceMs = 50;
+
+bool WindowOpen() {
+    if (!Engine::HasCurrent())
+        return false;
+    const Window* window = Engine::Current().FindSystem<Window>();
+    return window && window->isOpen();
 }
 
 }  // namespace
@@ -139,6 +150,15 @@ struct WebRequest::Impl {
                 return Finish(msg->data.result);
         }
     }
+
+    // Sleeps on the sockets between moves; curl's own timeouts end the transfer.
+    void Complete() {
+        for (Poll(); state == WebRequestState::Running; Poll()) {
+            CURLMcode mc = curl_multi_poll(multi, nullptr, 0, kCompleteSliceMs, nullptr);
+            if (mc != CURLM_OK)
+                return Fail(curl_multi_strerror(mc));
+        }
+    }
 };
 
 WebRequest::WebRequest(std::string url, WebRequestOptions options)
@@ -155,6 +175,10 @@ WebRequest& WebRequest::operator=(WebRequest&&) noexcept = default;
 bool WebRequest::Poll() {
     impl_->Poll();
     return isDone();
+}
+
+void WebRequest::Complete() {
+    impl_->Complete();
 }
 
 void WebRequest::Abort() {
@@ -179,6 +203,10 @@ const std::string& WebRequest::url() const {
 }
 
 Routine WaitForRequest(WebRequest& request) {
+    // Headless frames are fixed and run as fast as the machine can: polled once a frame, the
+    // request would be outrun by them.
+    if (!WindowOpen())
+        request.Complete();
     while (!request.Poll())
         co_await NextFrame{};
 }

@@ -22,9 +22,9 @@ enum class WebRequestState {
     Failed,     ///< no connection, timeout, too large, a status outside 200-299, or aborted
 };
 
-/// A GET of text over http or https, advanced only when polled (no threads): the routine that
-/// waits polls it once a frame. Certificates and host names are checked; redirects are
-/// followed (up to 5, http and https only).
+/// A GET of text over http or https, advanced only when polled or completed (no threads).
+/// Certificates and host names are checked; redirects are followed (up to 5, http and https
+/// only).
 class WebRequest {
 public:
     /// Starts a GET of url; an empty url fails at once.
@@ -37,6 +37,8 @@ public:
 
     /// Moves the transfer on without blocking; true once it is done.
     bool Poll();
+    /// Runs the transfer to its end, blocking: at most the request's own timeout.
+    void Complete();
     /// Ends a running request as failed.
     void Abort();
 
@@ -57,8 +59,10 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-/// A routine that polls request once a frame until it is done:
-/// `co_await zx::WaitForRequest(request);` The request must outlive the wait.
+/// A routine that waits until request is done: `co_await zx::WaitForRequest(request);` With a
+/// window open it polls once a frame; headless it completes the request within the frame
+/// that polls it, so that a headless run sees the same outcome at any machine speed. The
+/// request must outlive the wait.
 Routine WaitForRequest(WebRequest& request);
 
 }  // namespace zx

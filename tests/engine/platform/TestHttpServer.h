@@ -30,7 +30,14 @@ public:
         bool chunked = false;  ///< send without a length, in chunks of 1000 bytes
         std::string location;  ///< a Location header (for redirects)
         bool hold = false;     ///< answer only once Release() is called (or the server stops)
+        int delayMs = 0;       ///< answer this many milliseconds late (sooner when it stops)
     };
+    /// An answer that comes late.
+    static Reply Late(int delayMs, std::string body) {
+        Reply r = Ok(std::move(body));
+        r.delayMs = delayMs;
+        return r;
+    }
     /// A plain answer.
     static Reply Answer(int status, std::string reason, std::string body) {
         Reply r;
@@ -139,6 +146,9 @@ private:
             if (reply.hold)
                 wake_.wait_for(lock, std::chrono::seconds(10),
                                [this] { return stop_ || released_; });
+            if (reply.delayMs > 0)
+                wake_.wait_for(lock, std::chrono::milliseconds(reply.delayMs),
+                               [this] { return stop_; });
         }
         std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason +
                           "\r\nContent-Type: text/plain\r\nConnection: close\r\n";

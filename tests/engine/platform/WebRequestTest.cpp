@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/Component.h"
+#include "engine/platform/Downloader.h"
 #include "engine/platform/TestHttpServer.h"
 #include "engine/platform/WebRequest.h"
 #include "support/EngineTest.h"
@@ -122,40 +122,28 @@ TEST(WebRequest, AbortEndsARunningRequestAsFailed) {
     EXPECT_TRUE(r.Poll());
 }
 
-// A component whose routine waits for a request across frames, as the content loader does.
-class Downloader : public zx::Component {
-public:
-    std::string url;
-    std::string result;
-    bool done = false;
-    void OnStart() override { StartRoutine(Load()); }
-    zx::Routine Load() {
-        zx::WebRequest request(url);
-        co_await zx::WaitForRequest(request);
-        result = request.isError() ? "error: " + request.error() : request.text();
-        done = true;
-    }
-};
-
 class WebRequestRoutine : public zxtest::EngineTest {
 protected:
     LocalHost host;
 };
 
-TEST_F(WebRequestRoutine, ARoutineWaitsFrameByFrameWithoutBlocking) {
+TEST_F(WebRequestRoutine, HeadlessTheOutcomeArrivesInTheFrameThatAsked) {
+    host.Route("/late", zxtest::TestHttpServer::Late(1500, "late"));
     struct Case {
         const char* path;
+        long timeoutMs;
         const char* result;
     };
-    for (const Case& c : {Case{"/settings.json", R"({"PlayerStartingSpeed":0.5})"},
-                          Case{"/missing", "error: HTTP/1.1 404 Not Found"}}) {
-        auto& d = engine->CreateObject("downloader").AddComponent<Downloader>();
+    for (const Case& c :
+         {Case{"/settings.json", 15000, R"({"PlayerStartingSpeed":0.5})"},
+          Case{"/missing", 15000, "error: HTTP/1.1 404 Not Found"}, Case{"/late", 15000, "late"},
+          Case{"/late", 300, "error: Request timeout"}}) {
+        auto& d = engine->CreateObject("downloader").AddComponent<zxtest::Downloader>();
         d.url = host.Url(c.path);
-        for (int i = 0; i < 30000 && !d.done; ++i) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_TRUE(d.done);
+        d.options.timeoutMs = c.timeoutMs;
+        Frames(1);
+        ASSERT_TRUE(d.done) << c.path << " " << c.timeoutMs;
+        EXPECT_EQ(d.doneFrame, d.startFrame) << c.path;
         EXPECT_EQ(d.result, c.result);
     }
 }
