@@ -4,7 +4,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -66,6 +68,14 @@ int Window::height() const {
     return h;
 }
 
+int Window::refreshRate() const {
+    constexpr int kUnknownRefresh = 60;
+    SDL_DisplayMode mode{};
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0)
+        return kUnknownRefresh;
+    return mode.refresh_rate;
+}
+
 void Window::SetHeadlessSize(int width, int height) {
     headlessWidth_ = std::max(width, 1);
     headlessHeight_ = std::max(height, 1);
@@ -115,6 +125,11 @@ void RunWindowLoop(Engine& engine, Window& window, int maxFrames) {
         engine.Step(dt);
         if (window.closeRequested() || engine.quitRequested())
             break;
+        // The rate is asked each frame: the window may have moved to another display.
+        const double rest = 1.0 / window.refreshRate() -
+                            static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        if (rest > 0.0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
 }
 

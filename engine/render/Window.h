@@ -38,6 +38,8 @@ public:
     void SetHeadlessSize(int width, int height);
     /// Whether the user asked to close the window.
     bool closeRequested() const { return closeRequested_; }
+    /// Refresh rate of the window's display in Hz; 60 when it is unknown or no window is open.
+    int refreshRate() const;
 
     /// Receives every window event (input, resizes) as it is pumped.
     void AddListener(EventListener listener) { listeners_.push_back(std::move(listener)); }
@@ -66,7 +68,8 @@ private:
 bool DisplayAvailable();
 
 /// Runs frames in the window until it is closed, the engine quits or maxFrames (> 0) ran,
-/// each frame as long as real time took.
+/// each frame as long as real time took. A frame that ends sooner than the display's refresh
+/// sleeps out the rest, so a display that ignores the swap interval does not spin a core.
 void RunWindowLoop(Engine& engine, Window& window, int maxFrames);
 
 }  // namespace zx
