@@ -1,5 +1,6 @@
 // The zandrix program: the game in a window, or headless with scripted or automatic play.
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     Zandrix::LaunchOptions options = *parsed;
+    if (options.help) {
+        std::fputs(Zandrix::LaunchOptions::Usage(), stdout);
+        return 0;
+    }
 
     zx::Engine engine;
-    engine.random().Seed(options.seed);
+    // Without a seed every launch would make the same draws (and the same cache-busting query);
+    // automatic play prints the seed so that a run can be repeated with --seed.
+    engine.random().Seed(options.seed ? *options.seed : std::random_device{}());
     zx::Window* window = nullptr;
     if (!options.headless) {
         window = &engine.GetSystem<zx::Window>();
@@ -57,7 +64,10 @@ int main(int argc, char** argv) {
         zx::RunWindowLoop(engine, *window, options.frames);
     }
     if (!options.screenshot.empty() &&
-        !engine.GetSystem<zx::Renderer>().SaveScreenshot(options.screenshot))
-        zx::Log::Error("Could not write the screenshot " + options.screenshot);
+        !engine.GetSystem<zx::Renderer>().SaveScreenshot(options.screenshot)) {
+        std::fprintf(stderr, "zandrix: could not write the screenshot %s\n",
+                     options.screenshot.c_str());
+        return 1;
+    }
     return 0;
 }

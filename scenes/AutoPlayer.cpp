@@ -248,10 +248,11 @@ void AutoPlayer::EndRun(const char* how) {
         return;
     runOpen_ = false;
     ++runs_;
+    // The seed lets the run be repeated with --seed.
     const std::string line = zx::Format(
-        "run {0}: length {1} units in {2} s, slow motion {3} s, hits {4}, ended: {5}", runs_,
-        static_cast<int>(std::lround(length_)), std::lround(runSeconds_ * 10.0f) / 10.0,
-        std::lround(slowMotion_ * 10.0f) / 10.0, hits_, how);
+        "run {0}: length {1} units in {2} s, slow motion {3} s, hits {4}, ended: {5}, seed {6}",
+        runs_, static_cast<int>(std::lround(length_)), std::lround(runSeconds_ * 10.0f) / 10.0,
+        std::lround(slowMotion_ * 10.0f) / 10.0, hits_, how, gameObject().engine().random().seed());
     Say(line);
 }
 

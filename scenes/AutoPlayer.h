@@ -17,7 +17,8 @@ class VehicleController;
 /// from walls and traffic), lifts it now and then for slow motion, and after a wreck declines
 /// the continue and loads "main" again by name. Without fuel it says so once and waits for a
 /// canister to refill. Each run ends with one line: its length, its time in slow motion, its
-/// hits and how it ended. Lives on an object that survives scene changes.
+/// hits, how it ended and the seed of the random source. Lives on an object that survives
+/// scene changes.
 class AutoPlayer : public zx::Component {
 public:
     /// Marks the tutorial finished and makes the player; it opens "main" on its first frame.
