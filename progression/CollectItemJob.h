@@ -14,7 +14,8 @@ public:
     CollectItemJob(int jobReward, int count, ItemType type)
         : Job(jobReward), countNeededToCompleteJob(count), itemType(type) {}
 
-    /// The common start, then the count starts again.
+    /// The common start, then the count starts again; a briefcase job starts the briefcase
+    /// spawner's loop.
     void Start() override;
     ItemType GetItemType() const { return itemType; }
     /// Adds value to the count (a count already above the target stays); completes the job

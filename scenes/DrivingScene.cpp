@@ -31,6 +31,7 @@
 #include "road/player/InputReceiver.h"
 #include "road/player/VehicleController.h"
 #include "scenes/AudioTemplates.h"
+#include "scenes/PickupTemplates.h"
 #include "scenes/RoadTemplates.h"
 #include "screen/ApproachingIndicatorOverseer.h"
 #include "screen/BombsBar.h"
@@ -113,10 +114,21 @@ void BuildTraffic(zx::Engine& engine) {
         spawner.LaneSpawnsBehind.emplace_back(lane);
 }
 
+// The pick-up spawners stand at the height of the lane points ahead: pick-ups appear there.
 void BuildPickupSpawners(zx::Engine& engine) {
-    engine.CreateObject("bombsSpawner").AddComponent<bombsSpawner>();
-    engine.CreateObject("coinsSpawner").AddComponent<coinsSpawner>();
-    engine.CreateObject("BriefcaseSpawner").AddComponent<BriefcaseSpawner>();
+    auto spawner = [&engine](const char* name) -> zx::GameObject& {
+        zx::GameObject& o = engine.CreateObject(name);
+        o.transform().SetPosition({0.0f, kLaneRowAheadY, 0.0f});
+        return o;
+    };
+    spawner("bombsSpawner").AddComponent<bombsSpawner>().bombs = {
+        std::string(PickupTemplateNames::Bomb)};
+    spawner("coinsSpawner").AddComponent<coinsSpawner>().coins = {
+        std::string(PickupTemplateNames::Coin)};
+    auto& briefcases = spawner("BriefcaseSpawner").AddComponent<BriefcaseSpawner>();
+    briefcases.Items = {std::string(PickupTemplateNames::Briefcase)};
+    briefcases.MinimumSpawnDelay = 4.0f;
+    briefcases.MaximumSpawnDelay = 8.0f;
 }
 
 // The interface: a canvas over the screen with its main panel, and the driving screen's
@@ -264,6 +276,7 @@ void RegisterDrivingScene(zx::Engine& engine, std::shared_ptr<PlayableVehicleLib
         zx::Log::Error("The driving scene needs the vehicle catalogue");
         return;
     }
+    RegisterPickupTemplates(engine);
     RegisterRoadTemplates(engine, *catalogue, MakePlayerCar);
     engine.RegisterScene(kDrivingSceneName, kDrivingSceneBuildIndex,
                          [&engine, catalogue] { BuildDrivingScene(engine, catalogue); });

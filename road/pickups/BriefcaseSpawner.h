@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace Zandrix {
 
-/// The briefcase spawner of the driving scene: spawns briefcases while a briefcase job runs.
-/// Stopping and resuming switch between spawning and waiting.
+/// The briefcase spawner of the driving scene: while the active story job collects briefcases
+/// it waits a random delay and places one on a free lane ahead, again and again. Stopping and
+/// resuming switch between spawning and polling. Its height is the spawn height.
 class BriefcaseSpawner : public zx::Component {
 public:
     /// Briefcase templates; one is drawn per spawn.
@@ -21,10 +23,21 @@ public:
     /// Polling interval while not spawning, in seconds of game time.
     float checkStateTimestep = 0.1f;
 
-    /// Spawning wanted from now on (the collect-item job of briefcases calls it).
-    void StartSpawning() { spawning = true; }
+    /// Spawning wanted, and a fresh spawn loop replaces any running one (the collect-item job
+    /// of briefcases calls it when it starts).
+    void StartSpawning();
+    /// The loop polls instead of spawning; a wait already begun still ends in a spawn.
     void StopSpawning() { spawning = false; }
     void ResumeSpawning() { spawning = true; }
+
+    /// While spawning: a wait of MinimumSpawnDelay to MaximumSpawnDelay seconds, then, while a
+    /// briefcase job is active, a briefcase on a free lane ahead ("Failed to find lane for
+    /// briefcase" when none is free); otherwise polls every checkStateTimestep. Ends once the
+    /// active job no longer collects briefcases after a wait.
+    zx::Routine RepeatedlyWaitAndSpawnBriefcase();
+
+private:
+    void SpawnBriefcase();
 };
 
 }  // namespace Zandrix

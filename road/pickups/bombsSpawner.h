@@ -8,7 +8,9 @@
 namespace Zandrix {
 
 /// The bomb spawner of the driving scene: spawns bombs on a free lane ahead at intervals of
-/// whole seconds while `start` is set and it is not stopped. Stopping also clears every bomb.
+/// whole seconds while `start` is set, it is not stopped and the car's bombs are below their
+/// cap. Stopping also clears every bomb. The tutorial's bus events change the interval. Its
+/// height is the spawn height.
 class bombsSpawner : public zx::Component {
 public:
     /// Bomb templates; the first one is spawned.
@@ -19,7 +21,8 @@ public:
     /// maxTimeToSpawnBomb - 1.
     int minTimeToSpawnBomb = 20;
     int maxTimeToSpawnBomb = 30;
-    /// Seconds of game time to the next spawn.
+    /// Seconds of game time to the next spawn; keeps running below 0 while stopped or at the
+    /// cap, so a bomb comes on the first frame after either ends.
     float timer = 0.0f;
     /// Bombs per spawn.
     int numberOfBombs = 1;
@@ -35,7 +38,15 @@ public:
     /// A new timer drawn from the current interval.
     void updateTimeToSpawn();
 
+    /// Draws the first timer and listens to the tutorial's events.
     void OnStart() override;
+    /// Counts the timer down and spawns when it has run out; with no free lane it logs an
+    /// error and tries again the next frame.
+    void OnFrame() override;
+
+private:
+    void SetInterval(int min, int max);
+    bool IsAtCap() const;
 };
 
 }  // namespace Zandrix

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "frame/Audio.h"
 #include "frame/GameManager.h"
+#include "progression/CollectItemJob.h"
 #include "progression/DestroyVehiclesJob.h"
 #include "progression/JobManager.h"
 #include "progression/Popup.h"
@@ -15,6 +16,7 @@
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/GameplayMessages.h"
 #include "screen/HPGauge.h"
+#include "screen/IBombsCounter.h"
 #include "screen/PregamePowerupPanel.h"
 #include "screen/fireBtn.h"
 #include "traffic/CarSpawner.h"
@@ -170,6 +172,27 @@ void AddScore(float points) {
         screen->scoreUpdate(points);
 }
 
+void CollectedCoin(int coins) {
+    if (auto* screen = Screen())
+        screen->collectedCoin(coins);
+}
+
+void CollectBomb() {
+    if (auto* screen = Screen())
+        screen->collectBomb();
+}
+
+void ShowCoinsCollected(zx::Vec3 screenPosition, int coins, bool showPlusOneIcon) {
+    if (auto* screen = Screen())
+        screen->IncrementContextualCoinCounter(screenPosition.xy(), coins, showPlusOneIcon);
+}
+
+bool HasReachedBombCap() {
+    const auto* screen = Screen();
+    const IBombsCounter* counter = screen ? screen->BombsCounter() : nullptr;
+    return counter && counter->HasReachedCap();
+}
+
 bool IsPopupShown() {
     const auto* screen = Screen();
     if (screen && screen->PregamePowerupPanel && screen->PregamePowerupPanel->HasActivePopup())
@@ -229,6 +252,15 @@ void StartJobVehicleSpawning() {
         return;
     if (CarSpawner* spawner = CarSpawner::Instance())
         spawner->StartRoutine(spawner->RepeatedlySpawnJobVehicle());
+}
+
+void CountBriefcaseForJob() {
+    JobManager* jobs = ExistingJobManager();
+    if (!jobs || !jobs->AreJobsActive() || !jobs->IsJobType<CollectItemJob>())
+        return;
+    auto* job = static_cast<CollectItemJob*>(jobs->GetActiveJob());
+    if (job->GetItemType() == ItemType::Briefcase)
+        job->IncrementCount(1);
 }
 
 bool IsFixedObstacle(const zx::GameObject& object) {

@@ -61,6 +61,13 @@ void WaitAndShowContinueScreen(bool busted);
 void FadeAndShowMessageAndComeBackToScene();
 /// scoreUpdate(points).
 void AddScore(float points);
+/// collectedCoin(coins), collectBomb() and IncrementContextualCoinCounter(screenPosition, coins,
+/// showPlusOneIcon).
+void CollectedCoin(int coins);
+void CollectBomb();
+void ShowCoinsCollected(zx::Vec3 screenPosition, int coins, bool showPlusOneIcon);
+/// BombsCounter.HasReachedCap(); false without a bomb display.
+bool HasReachedBombCap();
 /// PregamePowerupPanel.HasActivePopup(), or any Popup in the scene.
 bool IsPopupShown();
 
@@ -80,6 +87,11 @@ void SetTrafficSpawning(bool start);
 int TrafficLaneAt(float x);
 /// Starts CarSpawner::RepeatedlySpawnJobVehicle() when the active job destroys vehicles.
 void StartJobVehicleSpawning();
+
+// The job manager.
+/// CollectItemJob::IncrementCount(1) when jobs are active and the active job is exactly a
+/// collect-item job of briefcases.
+void CountBriefcaseForJob();
 
 // Props.
 /// The object has no Prop, or its Prop is immovable.

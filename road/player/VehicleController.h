@@ -233,6 +233,8 @@ private:
     void StopLightEngineSmoke();
     void DustCheck();
     void PlaySparks(bool play);
+    // Pick-ups.
+    void CollectBriefcase();
     zx::Routine ContinuallyIncrementScoreBasedOnSpeed();
 };
 

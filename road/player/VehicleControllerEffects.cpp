@@ -1,17 +1,22 @@
-// The player's car: bombs, the distance score and the car's damage effects, in the forms the
-// run needs so far (the blast, the staged damage looks and the skid marks come later).
+// The player's car: bombs and pick-up collection, the distance score and the car's damage
+// effects, in the forms the run needs so far (the blast, the staged damage looks and the skid
+// marks come later).
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxShape.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "frame/FlagsHelper.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "road/Road.h"
 #include "road/RoadChunk.h"
+#include "road/pickups/Briefcase.h"
 #include "road/player/PlayerServices.h"
 #include "road/player/VehicleController.h"
 
@@ -110,10 +115,34 @@ void VehicleController::DustCheck() {
 }
 
 void VehicleController::OnTriggerEnter(zx::BoxShape& other) {
+    zx::GameObject& object = other.gameObject();
+    Briefcase* briefcase = other.GetComponent<Briefcase>();
+    if (briefcase && !briefcase->HasBeenCollected) {
+        briefcase->HasBeenCollected = true;
+        CollectBriefcase();
+        const int coins = zx::Random::Range(5, 10);
+        if (const zx::Camera* camera = zx::Camera::main())
+            player::ShowCoinsCollected(
+                camera->WorldToScreenPoint(transform().position() + zx::Vec3(0.0f, 1.0f, 0.0f)),
+                coins, true);
+        player::CollectedCoin(coins);
+        zx::Destroy(object);
+    }
+    if (other.CompareTag("Coin")) {
+        player::CollectedCoin(1);
+        zx::Destroy(object);
+    }
+    // At the cap the bomb stays on the road; the cap is asked after each bomb taken.
+    if (other.CompareTag("Bomb") && !player::HasReachedBombCap()) {
+        zx::Destroy(object);
+        bombs += 1;
+        player::CollectBomb();
+        if (Preferences::IsTutorialRunning())
+            isBombCollected = true;
+    }
     if (other.CompareTag("Block")) {
         hitpoints = 0;
         GameOverBehavierOnCol(nullptr, false);
-        return;
     }
     // Only the roadside walls count for the dust, not the road chunks' own sensors.
     if (other.CompareTag("Wall") && !other.GetComponent<RoadChunk>()) {
@@ -121,6 +150,10 @@ void VehicleController::OnTriggerEnter(zx::BoxShape& other) {
             if (zx::GameObject* dust = DustParticlesHolder.Get())
                 dust->SetActive(true);
     }
+}
+
+void VehicleController::CollectBriefcase() {
+    player::CountBriefcaseForJob();
 }
 
 void VehicleController::OnTriggerExit(zx::BoxShape& other) {
