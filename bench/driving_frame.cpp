@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/DrivingBench.h"
 #include "bench/RawQuads.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -44,145 +45,11 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kStep = 0.02f;
-
-/// CPU seconds of the calling thread: the frame's own work, without the waits of a busy machine
-/// and without the software rasteriser's worker threads.
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-/// Made before the renderer, so that its end of frame comes just before the buffer swap.
-struct SwapStopwatch : zx::EngineSystem {
-    explicit SwapStopwatch(zx::Engine&) {}
-    void EndFrame() override { beforeSwap = ThreadSeconds(); }
-    double beforeSwap = 0.0;
-};
-
-/// The driving scene on the engine, running; drawn in a window when windowed.
-struct DrivingScene {
-    zx::Engine engine;
-    Zandrix::Road* road = nullptr;
-    SwapStopwatch* stopwatch = nullptr;
-    int frame = 0;
-
-    explicit DrivingScene(bool windowed = false) {
-        zx::Log::SetEchoToStderr(false);
-        Zandrix::LaunchOptions options;
-        options.headless = !windowed;
-        if (windowed) {
-            stopwatch = &engine.GetSystem<SwapStopwatch>();
-            engine.GetSystem<zx::Window>().Open(zx::WindowConfig{});
-            SDL_GL_SetSwapInterval(0);  // the frame's own cost, not the display's pace
-        }
-        Zandrix::RegisterGame(engine, options);
-        auto catalogue = Zandrix::MakeVehicleCatalogue();
-        Zandrix::RegisterManagerTemplates(engine, catalogue);
-        Zandrix::RegisterAudioTemplates(engine);
-        Zandrix::RegisterInterfaceTemplates(engine);
-        Zandrix::RegisterDrivingScene(engine, catalogue);
-        Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, true);
-        zx::GameObject* manager = engine.Instantiate(Zandrix::ManagerTemplateNames::GameManager);
-        manager->GetComponent<Zandrix::GameManager>()->BypassRemote = true;
-        engine.LoadScene(Zandrix::kDrivingSceneName);
-        engine.RunFrames(3, kFrame);
-        auto& input = engine.GetSystem<zx::Input>();
-        input.InjectTouchDown(1, Finger(0));
-        engine.RunFrames(60, kFrame);  // full time
-        road = engine.FindFirstOfType<Zandrix::Road>();
-        for (int i = 0; i < 600; ++i)
-            Step();  // chunks laid and despawned at the top speed
-    }
-    zx::Vec2 Finger(int at) {
-        const auto& input = engine.GetSystem<zx::Input>();
-        const float w = static_cast<float>(input.screenWidth());
-        const float swing = 0.5f + 0.35f * std::sin(static_cast<float>(at) * 0.03f);
-        return {w * swing, 0.12f * static_cast<float>(input.screenHeight())};
-    }
-    void Step() {
-        if (road)  // the top speed, PlayerMaxSpeed
-            road->SpeedAsPercentOfScreenHeight = 2.2f;
-        engine.GetSystem<zx::Input>().InjectTouchMove(1, Finger(frame));
-        engine.Step(kFrame);
-        ++frame;
-    }
-    /// One frame drawn: the CPU seconds up to the buffer swap; the GPU's work is finished after.
-    double StepToSwap() {
-        const double start = ThreadSeconds();
-        Step();
-        const double seconds = stopwatch->beforeSwap - start;
-        glFinish();
-        return seconds;
-    }
-};
-
-/// The same boxes in a bare b2World, stepped by hand.
-struct RawScene {
-    b2World world{b2Vec2_zero};
-    b2Body* car = nullptr;
-    std::vector<b2Body*> carried;  // moved by the road
-    float roadSpeed = 0.0f;        // world units per second
-    float accumulator = 0.0f;
-    int frame = 0;
-
-    explicit RawScene(DrivingScene& scene) {
-        world.SetAllowSleeping(false);
-        auto* playerCar = Zandrix::VehicleController::Instance();
-        roadSpeed = scene.road ? scene.road->GetSpeed() : 0.0f;
-        const zx::Transform* roadTransform = scene.road ? &scene.road->transform() : nullptr;
-        std::map<const void*, b2Body*> owners;
-        for (zx::BoxShape* shape : scene.engine.FindAllOfType<zx::BoxShape>()) {
-            zx::RigidBody* rb = shape->attachedRigidBody();
-            const void* key = rb ? static_cast<const void*>(rb)
-                                 : static_cast<const void*>(shape->transform().parent());
-            b2Body*& body = owners[key];
-            if (!body) {
-                b2BodyDef d;
-                const bool isCar = playerCar && rb == playerCar->carRigidbody.Get();
-                d.type = isCar ? b2_dynamicBody : b2_kinematicBody;
-                const zx::Vec3 at = rb ? rb->transform().position() : zx::Vec3{};
-                d.position.Set(at.x, at.y);
-                body = world.CreateBody(&d);
-                if (isCar)
-                    car = body;
-                else if (!rb && roadTransform && shape->transform().IsChildOf(*roadTransform))
-                    carried.push_back(body);
-            }
-            const zx::OrientedBox box = shape->worldBox();
-            const b2Vec2 origin = body->GetPosition();
-            b2PolygonShape polygon;
-            polygon.SetAsBox(box.half.x, box.half.y,
-                             {box.centre.x - origin.x, box.centre.y - origin.y},
-                             std::atan2(box.axisX.y, box.axisX.x));
-            b2FixtureDef fd;
-            fd.shape = &polygon;
-            fd.density = 1.0f;
-            fd.isSensor = shape->isTrigger();
-            body->CreateFixture(&fd);
-        }
-        for (int i = 0; i < 600; ++i)
-            Step();
-    }
-    void Step() {
-        accumulator += kFrame;
-        while (accumulator >= kStep) {
-            accumulator -= kStep;
-            if (car)
-                car->SetLinearVelocity({3.0f * std::cos(static_cast<float>(frame) * 0.03f), 0.0f});
-            for (b2Body* b : carried) {
-                // The road's boxes loop over two screens, as chunks are laid and taken.
-                if (b->GetPosition().y < -28.0f)
-                    b->SetTransform({b->GetPosition().x, b->GetPosition().y + 56.0f}, 0.0f);
-                b->SetLinearVelocity({0.0f, -roadSpeed});
-            }
-            world.Step(kStep, 8, 3);
-        }
-        ++frame;
-    }
-};
+using drivingbench::DrivingScene;
+using drivingbench::kFrame;
+using drivingbench::kStep;
+using drivingbench::RawScene;
+using drivingbench::ThreadSeconds;
 
 DrivingScene& Scene() {
     static DrivingScene scene;
@@ -210,23 +77,8 @@ void BM_RawBox2DSamePhysics(benchmark::State& state) {
 void BM_DrivingFrameOverRawBox2D(benchmark::State& state) {
     DrivingScene& scene = Scene();
     RawScene raw(scene);
-    using Clock = std::chrono::steady_clock;
-    double engineSeconds = 0.0, rawSeconds = 0.0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        scene.Step();
-        auto t1 = Clock::now();
-        raw.Step();
-        auto t2 = Clock::now();
-        const double e = std::chrono::duration<double>(t1 - t0).count();
-        engineSeconds += e;
-        rawSeconds += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(e);
-    }
-    const double n = double(state.iterations());
-    state.counters["frame_us"] = engineSeconds / n * 1e6;
-    state.counters["box2d_us"] = rawSeconds / n * 1e6;
-    state.counters["ratio"] = rawSeconds > 0.0 ? engineSeconds / rawSeconds : 0.0;
+    drivingbench::TimeInTurn(
+        state, [&] { scene.Step(); }, [&] { raw.Step(); }, [] {});
 }
 
 // The windowed scene; null (the benchmark skipped) without a display.
