@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "frame/Bus.h"
 #include "progression/CollectItemJob.h"
 #include "progression/JobManager.h"
@@ -14,6 +15,7 @@
 #include "progression/PowerupCompendium.h"
 #include "road/RoadChunk.h"
 #include "road/pickups/Briefcase.h"
+#include "road/pickups/CoinsScript.h"
 #include "road/pickups/PickupFixture.h"
 #include "road/pickups/bombs.h"
 #include "road/pickups/coins.h"
@@ -203,6 +205,16 @@ TEST_F(CollectionTest, ABlockWrecksTheCar) {
     EXPECT_EQ(car->hitpoints, 0);
     EXPECT_TRUE(car->isCarWrecked);
     EXPECT_EQ(wrecked, 1);
+}
+
+TEST_F(PickupTest, CoinsScriptShowsTheStoredCoinsWhenItStarts) {
+    Zandrix::Preferences::SetCoins(1234);
+    zx::GameObject& label = engine->CreateObject("Coins");
+    auto& text = label.AddComponent<zx::Text>();
+    auto& script = label.AddComponent<Zandrix::CoinsScript>();
+    Frames(1);
+    EXPECT_EQ(text.text, "1234");
+    EXPECT_EQ(Zandrix::CoinsScript::Instance(), &script);
 }
 
 }  // namespace
