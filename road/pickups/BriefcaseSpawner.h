@@ -32,8 +32,9 @@ public:
 
     /// While spawning: a wait of MinimumSpawnDelay to MaximumSpawnDelay seconds, then, while a
     /// briefcase job is active, a briefcase on a free lane ahead ("Failed to find lane for
-    /// briefcase" when none is free); otherwise polls every checkStateTimestep. Ends once the
-    /// active job no longer collects briefcases after a wait.
+    /// briefcase" when none is free); otherwise polls every checkStateTimestep. Ends once, after
+    /// a wait, the job manager no longer holds a briefcase job (a finished one it still holds
+    /// keeps the loop going).
     zx::Routine RepeatedlyWaitAndSpawnBriefcase();
 
 private:
