@@ -7,16 +7,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Services.h"
 #include "frame/ContentFiles.h"
+#include "frame/FlagsHelper.h"
 #include "frame/GameCenterSocial.h"
 #include "frame/LeaderboardIds.h"
 #include "frame/Preferences.h"
 #include "frame/ProcessStatics.h"
 #include "frame/SerializationPaths.h"
+#include "progression/DetonateExplosionsJob.h"
+#include "progression/JobManager.h"
 #include "progression/Tutorial.h"
+#include "progression/WithoutDamageToVehicleTypeJobRestriction.h"
 #include "road/EnemyDestroyerCollider.h"
 #include "road/PlayableVehicleLibrary.h"
 #include "road/Road.h"
@@ -29,6 +34,7 @@
 #include "traffic/AutonomousVehicle.h"
 #include "traffic/Barrier.h"
 #include "traffic/CarSpawner.h"
+#include "traffic/ExplodingProp.h"
 #include "traffic/ExplosionParticles.h"
 #include "traffic/PlayerBustedPolice.h"
 #include "traffic/TrainCrossing.h"
@@ -235,6 +241,46 @@ void GameManager::DestroyAllTrains() {
 void GameManager::DestroyAllBarriers() {
     for (Barrier* barrier : gameObject().engine().FindAllOfType<Barrier>())
         barrier->gameObject().SetActive(false);
+}
+
+// ---- Bomb blasts
+// ---------------------------------------------------------------------------------
+
+void GameManager::ActivateExplosionForceOnEnemyCars(zx::Vec3 explosionPosition, float radius) {
+    const VehicleController* car = VehicleController::Instance();
+    JobManager* jobs = JobManager::RegisteredInstance();
+    if (!jobs)
+        jobs = zx::Engine::Current().FindFirstOfType<JobManager>();
+    const bool jobsActive = jobs && jobs->AreJobsActive() && !(car && car->isCarWrecked);
+    if (jobsActive && jobs->IsJobType<DetonateExplosionsJob>())
+        static_cast<DetonateExplosionsJob*>(jobs->GetActiveJob())->IncrementDetonatedExplosions();
+    const auto* protectedKinds =
+        jobsActive && jobs->GetActiveJob()
+            ? dynamic_cast<const WithoutDamageToVehicleTypeJobRestriction*>(
+                  jobs->GetActiveJob()->Restriction.get())
+            : nullptr;
+    for (AutonomousVehicle* vehicle : zx::Engine::Current().FindAllOfType<AutonomousVehicle>()) {
+        const zx::Vec3 at = vehicle->transform().position();
+        if (at.y >= 8.7f || (at - explosionPosition).xy().Length() >= radius)
+            continue;
+        if (zx::RigidBody* body = vehicle->gameObject().GetComponent<zx::RigidBody>())
+            body->AddBlastForce(1500.0f * body->mass(), explosionPosition.xy(), radius);
+        vehicle->resetSpeedByBomb();
+        vehicle->RewardOnCollision();
+        if (protectedKinds && FlagsHelper::IsSet(vehicle->Type, protectedKinds->GetVehicleType()))
+            jobs->FailJob();
+    }
+}
+
+void GameManager::ActivateExplosionOnProps(zx::Vec3 explosionPosition, float radius) {
+    for (Prop* prop : zx::Engine::Current().FindAllOfType<Prop>()) {
+        if ((prop->transform().position() - explosionPosition).xy().Length() >= radius)
+            continue;
+        if (auto* exploding = dynamic_cast<ExplodingProp*>(prop))
+            exploding->WaitAndBreakWithBomb(0.2f);
+        else
+            prop->Break(true);
+    }
 }
 
 // ---- Particles ----------------------------------------------------------------------------------

@@ -122,6 +122,16 @@ public:
     /// Switches off every active barrier.
     void DestroyAllBarriers();
 
+    // Bomb blasts.
+    /// A blast on the traffic: counts one explosion for an active DetonateExplosionsJob (the
+    /// player's car not wrecked); every traffic vehicle below y 8.7 and nearer than radius is
+    /// blown away (1500 x its mass), loses its speed and pays its wreck reward; one of a kind an
+    /// active WithoutDamageToVehicleTypeJobRestriction protects fails the job.
+    static void ActivateExplosionForceOnEnemyCars(zx::Vec3 explosionPosition, float radius);
+    /// A blast on the props: every prop nearer than radius breaks, an exploding one 0.2 s
+    /// later (so blasts chain), any other at once.
+    static void ActivateExplosionOnProps(zx::Vec3 explosionPosition, float radius);
+
     // Shared particle effects.
     /// A copy of the speed particles under parent (keeping the template's world placement)
     /// that destroys itself after duration seconds of game time.

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "traffic/Prop.h"
 
 namespace Zandrix {
 
 /// Base of the roadblock barriers; the game manager switches their objects off when it clears
 /// the road.
-class Barrier : public zx::Component {};
+class Barrier : public Prop {};
+
+/// A roadblock barrier that breaks like any prop.
+class WoodenBarrier : public Barrier {};
 
 }  // namespace Zandrix

@@ -4,7 +4,8 @@
 
 namespace Zandrix {
 
-/// A barrier that never breaks; driving into it ends the run.
+/// A barrier no car breaks: the player's car driving into it ends the run, traffic passes
+/// through. Only a blast breaks it.
 class ConcreteBarrier : public Barrier {
 public:
     void OnTriggerEnter(zx::BoxShape& other) override;

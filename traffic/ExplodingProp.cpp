@@ -1,35 +1,56 @@
 #include "traffic/ExplodingProp.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
 #include "frame/Audio.h"
 #include "frame/Extensions.h"
 #include "frame/GameManager.h"
-#include "traffic/ExplosionParticles.h"
+#include "road/player/VehicleController.h"
 
 namespace Zandrix {
 
-void ExplodingProp::Break(bool brokenByExplosion) {
-    const bool first = !crashed;
-    Prop::Break(brokenByExplosion);
-    if (first)
-        Extensions::WaitAndDo(*this, DetonationDelay, [this] { Detonate(); });
+void ExplodingProp::Break(bool brokenWithBomb) {
+    Prop::Break(brokenWithBomb);
+    if (hasExploded)
+        return;
+    hasExploded = true;
+    Extensions::WaitAndDo(*this, explosionDelay, [this] { Detonate(); });
 }
 
 void ExplodingProp::Detonate() {
+    const zx::Vec3 at = transform().position();
+    GameManager::ActivateExplosionForceOnEnemyCars(at, kBlastRadius);
+    GameManager::ActivateExplosionOnProps(at, kBlastRadius);
     if (Audio* audio = Audio::Instance())
         audio->PlaySimpleExplosionSound();
-    GameManager& manager = GameManager::Instance();
-    if (manager.SimpleExplosionParticlesPrefab.empty())
+    PlaySimpleExplosionParticles(kParticleRadius);
+}
+
+void ExplodingProp::PlaySimpleExplosionParticles(float radius) {
+    for (zx::ParticleSystem* particles :
+         gameObject().GetComponentsInChildren<zx::ParticleSystem>()) {
+        particles->Clear();
+        particles->Play();
+        particles->transform().SetLocalScale({radius, radius, radius});
+    }
+}
+
+void ExplodingProp::OnCollisionEnter(const zx::Collision& collision) {
+    zx::GameObject* other = collision.otherObject;
+    if (!other || !(other->CompareTag("EnemyCar") || other->CompareTag("Car")) ||
+        collision.contacts.empty())
         return;
-    zx::GameObject* effect =
-        gameObject().engine().Instantiate(manager.SimpleExplosionParticlesPrefab, &transform());
-    if (!effect)
+    const zx::Vec2 n = collision.contacts.front().normal * 5.0f;
+    zx::RigidBody* body = collision.otherBody;
+    if (!body) {
+        zx::Log::Error("contact point has no rigidbody");
         return;
-    for (zx::ParticleSystem* particles : effect->GetComponentsInChildren<zx::ParticleSystem>())
-        particles->scale = kParticleScale;
-    if (auto* explosion = effect->GetComponent<ExplosionParticles>())
-        explosion->Explode();
+    }
+    if (other->GetComponent<VehicleController>())
+        body->AddForce(n * -3.0f);
+    body->AddForce(-n);
 }
 
 }  // namespace Zandrix

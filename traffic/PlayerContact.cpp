@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxShape.h"
 #include "progression/Powerup.h"
+#include "road/Vehicle.h"
 #include "road/player/VehicleController.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/PregamePowerupPanel.h"
@@ -14,6 +15,14 @@ VehicleController* CarOf(const zx::GameObject& object) {
 
 VehicleController* CarOf(const zx::BoxShape& shape) {
     return CarOf(shape.gameObject());
+}
+
+zx::GameObject* SolidCarOf(const zx::BoxShape& collider) {
+    if (collider.isTrigger())
+        return nullptr;
+    const Vehicle* vehicle = collider.gameObject().GetComponentInParent<Vehicle>();
+    zx::GameObject& car = vehicle ? vehicle->gameObject() : collider.gameObject();
+    return car.CompareTag("Car") || car.CompareTag("EnemyCar") ? &car : nullptr;
 }
 
 bool IsShielded() {

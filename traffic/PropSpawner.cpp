@@ -1,11 +1,15 @@
 #include "traffic/PropSpawner.h"
 
-#include <algorithm>
-
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/render/SpriteRenderer.h"
 #include "frame/Preferences.h"
 #include "frame/ProcessStatics.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "traffic/Prop.h"
+#include "traffic/PropLibrary.h"
 #include "traffic/PropSpawn.h"
 
 namespace Zandrix {
@@ -59,28 +63,36 @@ void PropSpawner::SpawnUniqueProp() {
 
 zx::GameObject* PropSpawner::SpawnProp(PropSpawn& selectedSpawn, zx::Transform& parent,
                                        PropType type) {
-    const std::vector<std::string>& pool = type == PropType::Wide ? WideProps : ThinProps;
-    if (pool.empty())
+    if (!PropLibrary) {
+        zx::Log::Error("The prop spawner has no prop library");
         return nullptr;
-    const std::string& name =
-        pool[static_cast<size_t>(zx::Random::Range(0, static_cast<int>(pool.size())))];
+    }
+    const bool isRight = selectedSpawn.side == PropSpawn::Side::Right;
+    const std::string name = PropLibrary->GetNaturalProp(isRight, type, false);
+    if (name.empty())
+        return nullptr;
+    zx::GameObject* made = gameObject().engine().Instantiate(name, &parent);
+    if (!made)
+        return nullptr;
     const zx::Vec3 at = selectedSpawn.transform().position();
-    zx::GameObject* prop = gameObject().engine().Instantiate(name, &parent);
-    if (!prop)
-        return nullptr;
-    prop->transform().SetPosition({at.x, at.y, prop->transform().position().z});
-    if (selectedSpawn.side == PropSpawn::Side::Right) {
-        zx::Vec3 s = prop->transform().localScale();
-        s.x = -s.x;
-        prop->transform().SetLocalScale(s);
+    made->transform().SetPosition({at.x, at.y, made->transform().position().z});
+    made->tag = selectedSpawn.gameObject().tag;
+    const Prop* prop = made->GetComponent<Prop>();
+    const bool sideOnly = prop && (prop->LeftSideOnlyProp || prop->RightSideOnlyProp);
+    // The colliders follow the picture: both mirror, or neither does.
+    if (isRight && !sideOnly) {
+        if (auto* renderer = made->GetComponent<zx::SpriteRenderer>())
+            renderer->flipX = !renderer->flipX;
+        for (zx::BoxShape* box : made->GetComponentsInChildren<zx::BoxShape>(true)) {
+            const zx::Vec2 c = box->centre();
+            box->SetCentre({-c.x, c.y});
+        }
     }
-    const bool tutorialProp =
-        std::find(TutorialProps.begin(), TutorialProps.end(), name) != TutorialProps.end();
-    if (!tutorialProp && !Preferences::IsTutorialFinished()) {
-        gameObject().engine().Destroy(*prop);
+    if (!(prop && prop->IsSpawnedDuringTutorial) && !Preferences::IsTutorialFinished()) {
+        zx::Destroy(*made);
         return nullptr;
     }
-    return prop;
+    return made;
 }
 
 }  // namespace Zandrix

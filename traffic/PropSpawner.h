@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "frame/GameObjectSingleton.h"
+#include "traffic/SpriteLook.h"
 
 namespace zx {
 class Transform;
@@ -11,6 +11,7 @@ class Transform;
 
 namespace Zandrix {
 
+class PropLibrary;
 class PropSpawn;
 
 /// What stands beside the road: one natural prop on each spawn point a chunk chooses, and, by
@@ -31,20 +32,22 @@ public:
     /// Bounds of the bridge countdown.
     float MinChunksBeforeSpawningBridge = 8.0f;
     float MaxChunksBeforeSpawningBridge = 16.0f;
-    /// Templates of the natural props of each size class; one is drawn per spawn point.
-    std::vector<std::string> ThinProps;
-    std::vector<std::string> WideProps;
-    /// Templates of props that may stand while the tutorial runs.
-    std::vector<std::string> TutorialProps;
+    /// The templates of natural props, set pieces, bridges and barriers.
+    std::shared_ptr<Zandrix::PropLibrary> PropLibrary;
+    /// The look of wrecked props.
+    SpriteLook ShadowedMaterial = SpriteLook::Shadowed();
 
     /// Rolls both countdowns.
     void Initialize();
     /// One step of both countdowns after an appended chunk; nothing while the tutorial is
     /// unfinished or the driving screen is before its pregame.
     void SpawnUniqueProp();
-    /// Places a natural prop of the size class on the spawn point, under parent, at the
-    /// point's x and y; mirrored on the right side. A prop not meant for the tutorial is
-    /// destroyed at once while the tutorial is unfinished. Returns the prop, or null.
+    /// Places a natural prop of the size class for the point's side on the spawn point, under
+    /// parent, at the point's x and y, with the point's tag. On the right it is mirrored
+    /// (flipX) with its collider centres, unless it is a side-only prop, which keeps its
+    /// picture and colliders as they are. A prop not meant for the tutorial is destroyed at
+    /// once while the tutorial is unfinished. Returns the prop, or null (nothing fits: a logged
+    /// error).
     zx::GameObject* SpawnProp(PropSpawn& selectedSpawn, zx::Transform& parent, PropType type);
 
 private:

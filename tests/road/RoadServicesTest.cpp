@@ -7,6 +7,7 @@
 #include "tests/road/RoadFixture.h"
 #include "traffic/CarSpawner.h"
 #include "traffic/PoliceRodeBlock.h"
+#include "traffic/PropLibrary.h"
 #include "traffic/PropSpawn.h"
 #include "traffic/PropSpawner.h"
 #include "traffic/TrainCrossing.h"
@@ -60,7 +61,9 @@ TEST_F(RoadServices, PropMarkersAreFoundWrittenAndFilled) {
 
     engine->RegisterTemplate("TestTree",
                              [](zx::GameObject& root) { root.AddComponent<zx::SpriteRenderer>(); });
-    PropSpawner::Instance().ThinProps = {"TestTree"};
+    auto library = std::make_shared<Zandrix::PropLibrary>();
+    library->NaturalProps.push_back({.Template = "TestTree"});
+    PropSpawner::Instance().PropLibrary = library;
     zx::GameObject& props = engine->CreateObject("Props");
     Zandrix::road::PropSpawnerSpawnProp(first, props, 0);
     ASSERT_EQ(props.transform().children().size(), 1u);

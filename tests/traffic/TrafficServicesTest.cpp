@@ -142,9 +142,9 @@ TEST_F(TrafficTest, APropBreaksOnceAndABombBreaksItLater) {
     Frames(1);
     prop.WaitAndBreakWithBomb(0.5f);
     Frames(25);
-    EXPECT_FALSE(prop.crashed);
+    EXPECT_FALSE(prop.alreadyCrashed);
     Frames(10);
-    EXPECT_TRUE(prop.crashed);
+    EXPECT_TRUE(prop.alreadyCrashed);
 }
 
 TEST_F(TrafficTest, AnExplosionRemovesItselfThreeSecondsAfterItGoesOff) {
