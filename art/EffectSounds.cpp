@@ -399,6 +399,9 @@ void AddEffectRecipes(std::vector<SoundRecipe>& out) {
     Add(out, "Crash", [] { return Crash(1.0f, 1); });
     Add(out, "Front_Crash", [] { return Crash(1.8f, 2); });
     Add(out, "Crashed_Into_Roadblock", [] { return Crash(1.4f, 3); });
+    Add(out, "Prop_Crash_Wood", [] { return Crash(0.7f, 6); });
+    Add(out, "Prop_Crash_Metal", [] { return Crash(0.9f, 7); });
+    Add(out, "Prop_Crash_Leaves", [] { return Crash(0.4f, 8); });
     Add(out, "Explosion", [] { return Explosion(1.0f, 4); });
     Add(out, "Superbomb_Explosion", [] { return Explosion(1.8f, 5); });
     Add(out, "Magnet", Magnet);

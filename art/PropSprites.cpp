@@ -316,6 +316,52 @@ zx::SpriteImage RailCar(bool engine) {
     return s.Take();
 }
 
+// An oil drum from above: a red lid with its rim, bung and hazard band.
+zx::SpriteImage Drum(bool broken) {
+    SpriteCanvas s("", 0.6f, 0.6f);
+    Painter& pen = s.pen;
+    const Color red = Hex(0xc8321f);
+    if (broken) {
+        pen.Ellipse({0, 0}, 0.28f, 0.24f, Hex(0x1c1a18, 0.7f));
+        Debris(pen, 0.24f, 0.22f, {red, Hex(0x3a3a3c)}, 9, 29);
+        return s.Take();
+    }
+    pen.OutlinedCircle({0, 0}, 0.27f, red, Shade(red, 0.45f), 0.03f);
+    pen.Ring({0, 0}, 0.2f, 0.025f, Shade(red, 0.7f));
+    pen.Ring({0, 0}, 0.12f, 0.035f, Hex(0xf2c230));
+    pen.OutlinedCircle({0.1f, 0.1f}, 0.04f, Hex(0x5a5e66), Hex(0x24262a), 0.015f);
+    return s.Take();
+}
+
+// What stays of a felled tree: a stump with its rings among broken twigs.
+zx::SpriteImage Stump() {
+    SpriteCanvas s("", 1.0f, 1.0f);
+    Painter& pen = s.pen;
+    Debris(pen, 0.42f, 0.42f, {Hex(0x3f8f3a), Hex(0x6b4e36)}, 14, 31);
+    pen.OutlinedCircle({0, 0}, 0.18f, Hex(0xc9a06a), Hex(0x5b3e24), 0.03f);
+    pen.Ring({0, 0}, 0.1f, 0.015f, Hex(0x8a6a48));
+    return s.Take();
+}
+
+// A flattened bush: scattered leaves.
+zx::SpriteImage FlatBush() {
+    SpriteCanvas s("", 0.9f, 0.9f);
+    Painter& pen = s.pen;
+    pen.Ellipse({0, 0}, 0.38f, 0.3f, Hex(0x3b6e2c, 0.55f));
+    Debris(pen, 0.36f, 0.32f, {Hex(0x4f9e3c), Hex(0x2f6a28)}, 16, 37);
+    return s.Take();
+}
+
+// A street light knocked over: the post lying across, the lamp head off.
+zx::SpriteImage FallenStreetLight() {
+    SpriteCanvas s("", 1.3f, 0.5f);
+    Painter& pen = s.pen;
+    pen.Line({-0.5f, -0.05f}, {0.45f, 0.05f}, 0.07f, Hex(0x5a5e66));
+    pen.OutlinedCircle({-0.5f, -0.05f}, 0.1f, Hex(0x5a5e66), Hex(0x24262a), 0.02f);
+    Debris(pen, 0.2f, 0.15f, {Hex(0xe9e6d8), Hex(0x9aa3ad)}, 6, 41);
+    return s.Take();
+}
+
 zx::SpriteImage HeadlightGlow() {
     SpriteCanvas s("", 1.4f, 2.4f, ArtLayout::kPixelsPerUnit, {0.5f, 0.0f});
     Painter& pen = s.pen;
@@ -344,6 +390,11 @@ void AddPropRecipes(std::vector<SpriteRecipe>& out) {
     out.push_back({"Prop_Barrier_Broken", [] { return Barrier(true); }});
     out.push_back({"Prop_ConcreteBarrier", ConcreteBarrier});
     out.push_back({"Prop_Cone", Cone});
+    out.push_back({"Prop_Drum", [] { return Drum(false); }});
+    out.push_back({"Prop_Drum_Broken", [] { return Drum(true); }});
+    out.push_back({"Prop_Stump", Stump});
+    out.push_back({"Prop_Bush_Broken", FlatBush});
+    out.push_back({"Prop_StreetLight_Broken", FallenStreetLight});
     out.push_back({"Prop_Tree", [] { return Tree(0.7f, Hex(0x3f8f3a), 1); }});
     out.push_back({"Prop_TreeAutumn", [] { return Tree(0.7f, Hex(0xd98a2b), 2); }});
     out.push_back({"Prop_TreePine", PineTree});

@@ -13,7 +13,11 @@
 #include "road/LaneSpawn.h"
 #include "road/Road.h"
 #include "road/player/VehicleController.h"
+#include "screen/ApproachingIndicatorOverseer.h"
+#include "screen/DrivingSceneCanvasController.h"
 #include "traffic/CarSpawner.h"
+#include "traffic/ChickenCoop.h"
+#include "traffic/GasStation.h"
 #include "traffic/PoliceRodeBlock.h"
 #include "traffic/PropSpawn.h"
 #include "traffic/PropSpawner.h"
@@ -194,6 +198,32 @@ bool LaneSpawnsAheadRow(const zx::GameObject& object, std::vector<const zx::Game
 
 bool IsPoliceRoadBlockInScene() {
     return zx::Engine::Current().FindFirstOfType<PoliceRodeBlock>() != nullptr;
+}
+
+void ShowSetPieceSign(const zx::GameObject& chunk) {
+    const DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance();
+    const ApproachingIndicatorOverseer* signs =
+        screen ? screen->ApproachingIndicatorOverseer.Get() : nullptr;
+    if (!signs)
+        return;
+    if (chunk.GetComponent<ChickenCoop>() && signs->ChickenSignIndicator)
+        signs->ChickenSignIndicator->Show();
+    if (chunk.GetComponent<GasStation>() && signs->GasSignIndicator)
+        signs->GasSignIndicator->Show();
+}
+
+void ShowSetPieceVariant(zx::GameObject& chunk, bool isLeft) {
+    auto pick = [isLeft](const zx::Ref<zx::GameObject>& left,
+                         const zx::Ref<zx::GameObject>& right) {
+        if (left)
+            left->SetActive(isLeft);
+        if (right)
+            right->SetActive(!isLeft);
+    };
+    if (const GasStation* station = chunk.GetComponent<GasStation>())
+        pick(station->LeftGasStation, station->RightGasStation);
+    if (const ChickenCoop* coop = chunk.GetComponent<ChickenCoop>())
+        pick(coop->LeftChickenCoop, coop->RightChickenCoop);
 }
 
 bool IsInTrainCrossing(const zx::GameObject& object) {

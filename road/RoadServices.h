@@ -85,6 +85,12 @@ bool SetPropSpawnMarker(zx::GameObject& point, int side, int type);
 bool LaneSpawnsAheadRow(const zx::GameObject& object, std::vector<const zx::GameObject*>& row);
 /// Whether a police roadblock car exists in the scene.
 bool IsPoliceRoadBlockInScene();
+/// A lane-bank set piece laid: the chicken-coop sign for a chunk with a ChickenCoop, the
+/// gas-station sign for one with a GasStation (the driving screen's hazard signs).
+void ShowSetPieceSign(const zx::GameObject& chunk);
+/// Switches on the chunk's set-piece variant for the side (ChickenCoop or GasStation) and
+/// off the other one; nothing for other chunks.
+void ShowSetPieceVariant(zx::GameObject& chunk, bool isLeft);
 /// Whether a train crossing sits on the object or an ancestor.
 bool IsInTrainCrossing(const zx::GameObject& object);
 

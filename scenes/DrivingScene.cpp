@@ -250,7 +250,7 @@ void BuildDrivingScene(zx::Engine& engine,
     engine.CreateObject("InputReceiver").AddComponent<InputReceiver>();
 
     BuildCamera(engine);
-    BuildRoad(engine);
+    BuildLaneBanks(engine, BuildRoad(engine));
     engine.Instantiate(RoadTemplateNames::DespawnColliders);
     engine.Instantiate(RoadTemplateNames::Environment);
     BuildTraffic(engine);

@@ -7,8 +7,10 @@
 #include "road/VehicleFactory.h"
 #include "road/effects/SpeedParticles.h"
 #include "scenes/EditorHeatLevels.h"
+#include "scenes/PropTemplates.h"
 #include "traffic/ExplosionParticles.h"
 #include "traffic/HeatLevelManager.h"
+#include "traffic/PropLibrary.h"
 #include "traffic/PropSpawner.h"
 
 namespace Zandrix {
@@ -75,8 +77,10 @@ void RegisterManagerTemplates(zx::Engine& engine,
     engine.RegisterTemplate(Names::UserInterfaceResources, [](zx::GameObject& root) {
         root.AddComponent<UserInterfaceResources>();
     });
-    engine.RegisterTemplate(Names::PropSpawner,
-                            [](zx::GameObject& root) { root.AddComponent<PropSpawner>(); });
+    std::shared_ptr<PropLibrary> props = RegisterPropTemplates(engine);
+    engine.RegisterTemplate(Names::PropSpawner, [props](zx::GameObject& root) {
+        root.AddComponent<PropSpawner>().PropLibrary = props;
+    });
     engine.RegisterTemplate(Names::HeatLevelManager, [](zx::GameObject& root) {
         root.AddComponent<HeatLevelManager>().HeatLevelLibrary->HeatLevels = EditorHeatLevels();
     });

@@ -24,8 +24,8 @@ inline constexpr const char* HeavySmokeParticles = "Heavy Smoke Particles";
 
 /// Registers the game manager's template (with the catalogue it shares with the vehicle
 /// factory and its particle templates), the particle templates themselves, and the templates
-/// of the interface resources manager, the prop spawner and the heat-level manager (with the
-/// editor's heat levels).
+/// of the interface resources manager, the prop spawner (holding the prop library of the prop
+/// templates registered with it) and the heat-level manager (with the editor's heat levels).
 void RegisterManagerTemplates(zx::Engine& engine,
                               std::shared_ptr<PlayableVehicleLibrary> catalogue);
 

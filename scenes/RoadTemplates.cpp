@@ -13,6 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "road/EnemyDestroyerCollider.h"
 #include "road/Environment.h"
+#include "road/LaneBank.h"
+#include "road/LaneBankSpawner.h"
 #include "road/LaneOccupationChecker.h"
 #include "road/LaneSpawn.h"
 #include "road/LightningFlashes.h"
@@ -22,6 +24,7 @@
 #include "road/RoadChunk.h"
 #include "road/SpriteFitting.h"
 #include "road/Vehicle.h"
+#include "traffic/PropSpawn.h"
 
 namespace Zandrix {
 
@@ -30,8 +33,9 @@ namespace {
 using Art::ArtLayout;
 
 constexpr float kScreenHeight = 13.97f;
-// Sorting orders in the default layer: road 0, props from 3, cars 10, the time-of-day tint 50,
-// weather 55, headlights 60, lightning 70.
+// Sorting orders in the default layer: road 0, lane banks 1, props from 3, cars 10, the time-of-day
+// tint 50, weather 55, headlights 60, lightning 70.
+constexpr int kBankOrder = 1;
 constexpr int kCarOrder = 10;
 constexpr int kTintOrder = 50;
 constexpr int kWeatherOrder = 55;
@@ -136,15 +140,63 @@ void RegisterRoadChunk(zx::Engine& engine) {
             const char* sideName = side == Side::Left ? "Left" : "Right";
             zx::GameObject& thin = Child(root, zx::Format("ThinProps{0}", sideName));
             zx::GameObject& wide = Child(root, zx::Format("WideProps{0}", sideName));
+            // At least ceil(MaxProps) points of each kind, so a side never runs out.
+            auto point = [&](zx::GameObject& holder, std::string name, zx::Vec3 at, int type) {
+                zx::GameObject& p = Child(holder, std::move(name), at);
+                p.tag = "RoadProp";  // the props take it, and lane-bank chunks clear them
+                auto& marker = p.AddComponent<PropSpawn>();
+                marker.side = static_cast<PropSpawn::Side>(side);
+                marker.type = static_cast<PropSpawner::PropType>(type);
+            };
             for (int i = 0; i < 3; ++i) {
                 const float y = length * (0.2f + 0.3f * static_cast<float>(i));
-                Child(thin, zx::Format("Thin{0}", i), {sign * thinX, y, 0.0f});
-                Child(wide, zx::Format("Wide{0}", i), {sign * wideX, y + 0.4f, 0.0f});
+                point(thin, zx::Format("Thin{0}", i), {sign * thinX, y, 0.0f}, 0);
+                point(wide, zx::Format("Wide{0}", i), {sign * wideX, y + 0.4f, 0.0f}, 1);
             }
             chunk.ThinPropsSpawnPositions[side] = &thin;
             chunk.WidePropsSpawnPositions[side] = &wide;
         }
     });
+}
+
+// The lane-bank chunks: the picture on the chunk itself (so the bank measures it), a sensor at
+// its top edge for the despawn colliders, and a child trigger over the island that clears the
+// roadside props beneath; the despawn colliders take that child early, never the picture.
+void RegisterBankChunks(zx::Engine& engine) {
+    for (const char* part : {"Begin", "Repeat", "End"}) {
+        for (bool left : {true, false}) {
+            const char* side = left ? "Left" : "Right";
+            const zx::Sprite* sprite =
+                Art::EnsureSprite(engine, zx::Format("Bank_{0}_{1}", part, side));
+            if (!sprite) {
+                zx::Log::Error(zx::Format("No lane-bank sprite for {0} {1}", part, side));
+                continue;
+            }
+            const std::string name = BankChunkName(part, left);
+            RoadChunk::RegisterTemplateSprite(engine, name, sprite);
+            const float s = WorldPerSpriteUnit();
+            engine.RegisterTemplate(name, [=](zx::GameObject& root) {
+                root.transform().SetLocalScale({s, s, 1.0f});
+                auto& r = root.AddComponent<zx::SpriteRenderer>();
+                r.SetSprite(sprite);
+                r.sortingOrder = kBankOrder;
+                auto& chunk = root.AddComponent<RoadChunk>();
+                chunk.RoadChunkSprite = sprite;
+                chunk.IsLaneBankChunk = true;
+                const zx::Vec2 size = sprite->size();
+                auto& sensor = root.AddComponent<zx::BoxShape>();
+                sensor.SetTrigger(true);
+                sensor.SetCentre({0.0f, size.y - 0.35f});
+                sensor.SetSize({size.x, 0.7f});
+                zx::GameObject& island = Child(root, "PropClearer");
+                island.AddComponent<RoadChunk>().IsLaneBankChunk = true;
+                auto& clearer = island.AddComponent<zx::BoxShape>();
+                clearer.SetTrigger(true);
+                clearer.SetCentre({0.0f, size.y / 2.0f});
+                clearer.SetSize(size);
+            });
+        }
+    }
 }
 
 void RegisterDespawnColliders(zx::Engine& engine) {
@@ -363,6 +415,7 @@ void VehicleBody::HandTo(Vehicle& vehicle) const {
 void RegisterRoadTemplates(zx::Engine& engine, PlayableVehicleLibrary& catalogue,
                            CarComponentMaker makeCar) {
     RegisterRoadChunk(engine);
+    RegisterBankChunks(engine);
     RegisterDespawnColliders(engine);
     RegisterLaneSpawn(engine);
     RegisterAddonPositions(engine);
@@ -384,6 +437,37 @@ Road& BuildRoad(zx::Engine& engine) {
     road.timeUntilFullSpeed = 10.0f;
     road.TutorialSpeedFactor = 0.8f;
     return road;
+}
+
+std::string BankChunkName(std::string_view part, bool left) {
+    return zx::Format("Bank {0} {1}", part, left ? "Left" : "Right");
+}
+
+LaneBankSpawner& BuildLaneBanks(zx::Engine& engine, Road& road) {
+    zx::GameObject& root = engine.CreateObject("LaneBankSpawner");
+    auto& spawner = root.AddComponent<LaneBankSpawner>();
+    spawner.MinimumSwitchDelay = 6.0f;
+    spawner.MaximumSwitchDelay = 12.0f;
+    // Each bank's inner edge meets the outer face of the road's wall.
+    const float x =
+        (ArtLayout::WallInnerX() + ArtLayout::kWallWidth + ArtLayout::kBankWidth / 2.0f) *
+        WorldPerSpriteUnit();
+    for (bool left : {true, false}) {
+        zx::GameObject& o = engine.CreateObject(left ? "LeftLaneBank" : "RightLaneBank");
+        o.SetActive(false);
+        o.transform().SetPosition({left ? -x : x, 0.0f, 0.0f});
+        auto& bank = o.AddComponent<LaneBank>();
+        bank.IsLeft = left;
+        bank.Road = &road;
+        bank.BankBeginRoadChunkPrefab = BankChunkName("Begin", left);
+        bank.BankRepeatRoadChunkPrefab = BankChunkName("Repeat", left);
+        bank.BankEndRoadChunkPrefab = BankChunkName("End", left);
+        // It starts at the screen's top edge and keeps a screen's length laid above that.
+        bank.initialOffset = kScreenHeight / 2.0f;
+        bank.Horizon = kScreenHeight / 2.0f;
+        (left ? spawner.LeftLaneBank : spawner.RightLaneBank) = &bank;
+    }
+    return spawner;
 }
 
 std::vector<LaneSpawn*> BuildLaneSpawnRow(zx::Engine& engine, zx::Transform& parent, float y) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@ class SpriteRenderer;
 
 namespace Zandrix {
 
+class LaneBankSpawner;
 class LaneSpawn;
 class PlayableVehicle;
 class PlayableVehicleLibrary;
@@ -34,7 +36,8 @@ inline constexpr std::string_view VehicleAddonPositions = "Vehicle Addon Positio
 /// default a plain PlayableVehicle.
 using CarComponentMaker = std::function<PlayableVehicle&(zx::GameObject& root)>;
 
-/// Registers the road's templates: the road chunk, the despawn colliders, a lane spawn point,
+/// Registers the road's templates: the road chunk (its prop spawn points tagged "RoadProp"),
+/// the lane-bank chunks of both sides, the despawn colliders, a lane spawn point,
 /// the environment rig, the add-on anchors, and one car template per catalogue entry (named by
 /// its vehicle id), with colliders and headlights fitted to the car's sprite here, once. The
 /// catalogue's store picture sizes (UncompressedSpriteSize) are filled from the art meanwhile.
@@ -70,6 +73,11 @@ float LaneCenterX(int lane);
 /// Builds the road object of a driving scene: a Road laying "Road Chunk", its top edge held a
 /// chunk above the screen. The road starts at the bottom of the 13.97-unit screen.
 Road& BuildRoad(zx::Engine& engine);
+/// Name of a lane-bank chunk template: part "Begin", "Repeat" or "End", for a side.
+std::string BankChunkName(std::string_view part, bool left);
+/// Builds the two lane banks (inactive, beside the road's walls, following road) and their
+/// spawner.
+LaneBankSpawner& BuildLaneBanks(zx::Engine& engine, Road& road);
 /// Builds a row of five lane spawn points at world y under parent, leftmost first.
 std::vector<LaneSpawn*> BuildLaneSpawnRow(zx::Engine& engine, zx::Transform& parent, float y);
 

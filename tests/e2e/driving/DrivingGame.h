@@ -23,8 +23,9 @@ namespace drivingtest {
 
 /// The game registered as the program registers it, with the driving scene, its sound rig and
 /// interface templates, the game manager made from its template with the built-in tuning file,
-/// the heat-level manager from its template over the saved built-in heat levels, and a store in
-/// which the tutorial is finished. Nothing is loaded yet.
+/// the heat-level manager from its template over the saved built-in heat levels, the prop
+/// spawner from its template, and a store in which the tutorial is finished. Nothing is loaded
+/// yet.
 inline std::shared_ptr<Zandrix::PlayableVehicleLibrary> SetUpDrivingGame(zx::Engine& engine) {
     Zandrix::LaunchOptions options;
     options.headless = true;
@@ -38,6 +39,7 @@ inline std::shared_ptr<Zandrix::PlayableVehicleLibrary> SetUpDrivingGame(zx::Eng
 
     zx::GameObject* managerObject = engine.Instantiate(Zandrix::ManagerTemplateNames::GameManager);
     Zandrix::GameManager& manager = *managerObject->GetComponent<Zandrix::GameManager>();
+    engine.Instantiate(Zandrix::ManagerTemplateNames::PropSpawner);
     manager.BypassRemote = true;
     engine.RunFrames(1);
     manager.StopAllRoutines();

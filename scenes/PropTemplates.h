@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+
+namespace Zandrix {
+
+class PropLibrary;
+
+/// Names of the prop templates the chase's roadblocks ask for.
+namespace PropTemplateNames {
+inline constexpr std::string_view WoodenBarrier = "Prop_Barrier";
+inline constexpr std::string_view ConcreteBarrier = "Prop_ConcreteBarrier";
+}  // namespace PropTemplateNames
+
+/// Registers the natural roadside props (thin and wide, hard and soft, side-only ones, an
+/// exploding drum, a flying cone, two immovable houses) and the two roadblock barriers, each
+/// with its picture, broken look, crash sound and colliders, and returns the prop library
+/// that names them, with each natural prop's flags recorded.
+std::shared_ptr<PropLibrary> RegisterPropTemplates(zx::Engine& engine);
+
+}  // namespace Zandrix
