@@ -170,6 +170,20 @@ zx::AudioClip Wind() {
     return t.ToClip("", 0.6f);
 }
 
+// Hens: short rising clucks; calm ones spaced out, panicked ones crowded and high.
+zx::AudioClip Clucks(int count, double length, float pitch, uint32_t seed) {
+    Track t(length);
+    Dice d{seed};
+    for (int i = 0; i < count; ++i) {
+        const double at = d.Range(0.0f, static_cast<float>(length) - 0.15f);
+        Tone cluck = Note(Wave::Square, pitch * d.Range(0.9f, 1.2f), 0.22f, 30.0f);
+        cluck.freqEnd = cluck.freq * 1.6f;
+        cluck.attack = 0.005f;
+        t.Add(at, 0.12, cluck);
+    }
+    return t.ToClip("");
+}
+
 zx::AudioClip Horn(float low, float high) {
     Track t(0.5);
     for (float f : {low, high}) {
@@ -402,6 +416,8 @@ void AddEffectRecipes(std::vector<SoundRecipe>& out) {
     Add(out, "Prop_Crash_Wood", [] { return Crash(0.7f, 6); });
     Add(out, "Prop_Crash_Metal", [] { return Crash(0.9f, 7); });
     Add(out, "Prop_Crash_Leaves", [] { return Crash(0.4f, 8); });
+    Add(out, "Chicken_Cluck_Loop", [] { return Clucks(5, 2.0, 520.0f, 9); });
+    Add(out, "Chicken_Panic", [] { return Clucks(22, 1.5, 820.0f, 10); });
     Add(out, "Explosion", [] { return Explosion(1.0f, 4); });
     Add(out, "Superbomb_Explosion", [] { return Explosion(1.8f, 5); });
     Add(out, "Magnet", Magnet);

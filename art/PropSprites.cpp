@@ -1,6 +1,7 @@
 // Roadside props, set pieces and their broken looks, trains and lights, seen from above.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "art/SpriteRecipes.h"
 
@@ -73,12 +74,37 @@ zx::SpriteImage ChickenCoop(bool broken) {
             pen.Circle({x, y}, 0.06f, Shade(wood, 0.7f));
     pen.Rect(-1.25f, -0.25f, -0.15f, 0.95f, Color(0, 0, 0, 0.15f));  // the coop's shadow
     GableRoof(pen, {-0.75f, 0.4f}, 0.55f, 0.5f, Hex(0xb8382c));
+    // The chickens are their own sprites; the yard is empty but for grain and straw.
     Dice d{9};
-    for (int i = 0; i < 9; ++i) {
-        const Vec2 c{d.Range(0.0f, 1.2f), d.Range(-0.95f, 0.95f)};
-        pen.OutlinedEllipse(c, 0.11f, 0.08f, Hex(0xf6f3ea), Hex(0x9b9488), 0.02f);
-        pen.Circle({c.x + 0.08f, c.y + 0.03f}, 0.035f, Hex(0xd8262b));
-    }
+    for (int i = 0; i < 30; ++i)
+        pen.Circle({d.Range(0.0f, 1.3f), d.Range(-1.0f, 1.0f)}, 0.02f, Hex(0xe8d28a));
+    return s.Take();
+}
+
+// The coop's gate: a plank door across the yard's front opening.
+zx::SpriteImage CoopGate() {
+    SpriteCanvas s("", 0.9f, 0.2f);
+    Painter& pen = s.pen;
+    const Color wood = Hex(0xa8743f);
+    for (float x = -0.4f; x < 0.4f; x += 0.2f)
+        Plank(pen, {x + 0.1f, 0}, 0.09f, 0.07f, 0.0f, wood, Shade(wood, 0.5f));
+    pen.Line({-0.42f, 0}, {0.42f, 0}, 0.03f, Shade(wood, 0.6f));
+    return s.Take();
+}
+
+// A white chicken from above, one of three steps of its walk.
+zx::SpriteImage Chicken(int frame) {
+    SpriteCanvas s("", 0.36f, 0.36f);
+    Painter& pen = s.pen;
+    const float step = (frame - 1) * 0.03f;
+    for (float side : {-1.0f, 1.0f})
+        pen.Line({side * 0.05f, -0.1f}, {side * 0.06f + step * side, -0.16f}, 0.02f, Hex(0xe8a23a));
+    pen.OutlinedEllipse({0, 0}, 0.11f, 0.14f, Hex(0xf6f3ea), Hex(0x9b9488), 0.02f);
+    pen.OutlinedEllipse({-0.1f, step}, 0.04f, 0.08f, Hex(0xe9e4d8), Hex(0x9b9488), 0.015f);
+    pen.OutlinedEllipse({0.1f, -step}, 0.04f, 0.08f, Hex(0xe9e4d8), Hex(0x9b9488), 0.015f);
+    pen.Circle({0, 0.13f}, 0.05f, Hex(0xf6f3ea));
+    pen.Circle({0, 0.16f}, 0.025f, Hex(0xd8262b));
+    pen.Circle({0, 0.19f}, 0.015f, Hex(0xe8a23a));
     return s.Take();
 }
 
@@ -381,6 +407,9 @@ zx::SpriteImage LightGlow() {
 void AddPropRecipes(std::vector<SpriteRecipe>& out) {
     out.push_back({"Prop_ChickenCoop", [] { return ChickenCoop(false); }});
     out.push_back({"Prop_ChickenCoop_Broken", [] { return ChickenCoop(true); }});
+    out.push_back({"Prop_ChickenCoop_Gate", CoopGate});
+    for (int frame : {1, 2, 3})
+        out.push_back({"Chicken_" + std::to_string(frame), [frame] { return Chicken(frame); }});
     out.push_back({"Prop_GasStation", [] { return GasStation(false); }});
     out.push_back({"Prop_GasStation_Broken", [] { return GasStation(true); }});
     out.push_back({"Prop_Diner", Diner});

@@ -12,7 +12,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "road/RoadChunk.h"
 #include "scenes/RoadTemplates.h"
+#include "traffic/Chicken.h"
+#include "traffic/ChickenCoop.h"
+#include "traffic/ChickenCoopBuilding.h"
 #include "traffic/ConcreteBarrier.h"
 #include "traffic/ExplodingProp.h"
 #include "traffic/FlyingProp.h"
@@ -24,7 +28,10 @@ namespace {
 using Size = PropSpawner::PropType;
 
 // Props draw over the road and the lane banks, under the cars; the chunk sorts them by height.
+constexpr int kBankOrder = 1;
 constexpr int kPropOrder = 3;
+// Freed chickens and feathers walk under the cars.
+constexpr int kChickenOrder = 9;
 
 enum class Kind { Plain, Exploding, Flying, WoodenBarrier, ConcreteBarrier };
 
@@ -210,6 +217,115 @@ std::vector<PropRecipe> NaturalPropRecipes() {
     };
 }
 
+zx::GameObject& Child(zx::GameObject& parent, const std::string& name, zx::Vec3 at = {}) {
+    zx::GameObject& child = zx::CreateObject(name);
+    child.transform().SetParent(&parent.transform(), false);
+    child.transform().SetLocalPosition(at);
+    return child;
+}
+
+zx::SpriteRenderer& Picture(zx::GameObject& o, const zx::Sprite* sprite, int order) {
+    auto& r = o.AddComponent<zx::SpriteRenderer>();
+    r.SetSprite(sprite);
+    r.sortingOrder = order;
+    return r;
+}
+
+// Something let loose from the coop: a picture, a body and a trigger, so the despawn
+// colliders below the screen take it.
+template <class T>
+T& Loose(zx::GameObject& root, const zx::Sprite* sprite) {
+    const float s = WorldPerSpriteUnit();
+    root.transform().SetLocalScale({s, s, 1.0f});
+    Picture(root, sprite, kChickenOrder);
+    root.AddComponent<zx::RigidBody>().SetKinematic(true);
+    auto& box = root.AddComponent<zx::BoxShape>();
+    box.SetTrigger(true);
+    box.SetSize({0.3f, 0.3f});
+    return root.AddComponent<T>();
+}
+
+void RegisterChickenCoop(zx::Engine& engine, PropLibrary& library) {
+    std::vector<const zx::Sprite*> frames;
+    for (const char* frame : {"Chicken_1", "Chicken_2", "Chicken_3"})
+        if (const zx::Sprite* f = Art::EnsureSprite(engine, frame))
+            frames.push_back(f);
+    const zx::Sprite* feather = Art::EnsureSprite(engine, "Particle_Feather");
+    engine.RegisterTemplate(std::string(PropTemplateNames::Chicken), [=](zx::GameObject& root) {
+        auto& chicken = Loose<Chicken>(root, frames.empty() ? nullptr : frames.front());
+        chicken.ChickenAnimation = frames;
+        chicken.ChickenSpeed = 1.2f;
+        chicken.AnimationStep = 0.12f;
+    });
+    engine.RegisterTemplate(std::string(PropTemplateNames::Feather), [=](zx::GameObject& root) {
+        Loose<Feather>(root, feather).FeatherSpeed = 0.6f;
+    });
+
+    const zx::Sprite* coop = Art::EnsureSprite(engine, "Prop_ChickenCoop");
+    const zx::Sprite* gate = Art::EnsureSprite(engine, "Prop_ChickenCoop_Gate");
+    const zx::Sprite* banks[2] = {Art::EnsureSprite(engine, "Bank_Repeat_Left"),
+                                  Art::EnsureSprite(engine, "Bank_Repeat_Right")};
+    auto idle = Art::EnsureSound(engine, "Chicken_Cluck_Loop");
+    auto panic = Art::EnsureSound(engine, "Chicken_Panic");
+    if (!coop || !banks[0] || !banks[1]) {
+        zx::Log::Error("No chicken coop pictures in the art");
+        return;
+    }
+    const float s = WorldPerSpriteUnit();
+    engine.RegisterTemplate(std::string(PropTemplateNames::ChickenCoop), [=](zx::GameObject& root) {
+        auto& chunk = root.AddComponent<ChickenCoop>();
+        auto& size = root.AddComponent<ChunkPrefabSizeCalculator>();
+        const float length = banks[1]->size().y;  // in the pictures' units
+        for (bool left : {true, false}) {
+            zx::GameObject& variant = Child(root, left ? "LeftChickenCoop" : "RightChickenCoop");
+            variant.transform().SetLocalScale({s, s, 1.0f});
+            // The chunk's origin is its middle; the bank picture spans up from its own.
+            zx::GameObject& bank = Child(variant, "Bank", {0.0f, -length / 2.0f, 0.0f});
+            auto& bankPicture = Picture(bank, banks[left ? 0 : 1], kBankOrder);
+            if (!left)
+                size.Renderers.emplace_back(&bankPicture);
+            // The building stands on the island's inner side, within the car's reach.
+            const float x = left ? 1.2f : -1.2f;
+            zx::GameObject& building = Child(variant, "ChickenCoopBuilding", {x, 0.0f, 0.0f});
+            Picture(building, coop, kPropOrder).flipX = !left;
+            auto& trigger = building.AddComponent<zx::BoxShape>();
+            trigger.SetTrigger(true);
+            trigger.SetSize({2.8f, 2.2f});
+            auto& house = building.AddComponent<ChickenCoopBuilding>();
+            house.PropType = Zandrix::PropType::ChickenCoop;
+            house.CoinReward = 50;
+            house.ChickenPrefab = PropTemplateNames::Chicken;
+            house.FeatherPrefabs = {std::string(PropTemplateNames::Feather)};
+            house.MinChickens = 4;
+            house.MaxChickens = 8;
+            house.MinFeathers = 3;
+            house.MaxFeathers = 6;
+            const float yard = left ? -0.6f : 0.6f;  // the yard, mirrored with the picture
+            zx::GameObject& door = Child(building, "Gate", {yard, -1.12f, -0.01f});
+            Picture(door, gate, kPropOrder + 1);
+            house.Gate = &door;
+            for (int i = 0; i < 3; ++i)
+                house.ChickenSpawns.emplace_back(
+                    &Child(building, "ChickenSpawn", {yard + 0.3f * (i - 1), -0.5f + 0.5f * i}));
+            for (int i = 0; i < 2; ++i)
+                house.FeatherSpawns.emplace_back(
+                    &Child(building, "FeatherSpawn", {yard, 0.4f * i - 0.2f}));
+            auto sound = [&](const char* name, std::shared_ptr<const zx::AudioClip> clip) {
+                auto& source = Child(building, name).AddComponent<zx::AudioSource>();
+                source.clip = clip;
+                return &source;
+            };
+            zx::AudioSource* calm = sound("ChickenIdle", idle);
+            calm->loop = true;
+            calm->playOnStart = true;
+            house.ChickenIdle = calm;
+            house.ChickenPanic = sound("ChickenPanic", panic);
+            (left ? chunk.LeftChickenCoop : chunk.RightChickenCoop) = &variant;
+        }
+    });
+    library.ChickenCoop = PropTemplateNames::ChickenCoop;
+}
+
 }  // namespace
 
 std::shared_ptr<PropLibrary> RegisterPropTemplates(zx::Engine& engine) {
@@ -227,6 +343,7 @@ std::shared_ptr<PropLibrary> RegisterPropTemplates(zx::Engine& engine) {
                  PropRecipe(std::string(PropTemplateNames::ConcreteBarrier), "Prop_ConcreteBarrier")
                      .As(Kind::ConcreteBarrier)
                      .Sound("Crashed_Into_Roadblock"));
+    RegisterChickenCoop(engine, *library);
     library->WoodenBarrier = PropTemplateNames::WoodenBarrier;
     library->ConcreteBarrier = PropTemplateNames::ConcreteBarrier;
     return library;

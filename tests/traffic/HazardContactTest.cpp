@@ -10,7 +10,10 @@
 #include "progression/JobManager.h"
 #include "progression/PowerupCompendium.h"
 #include "road/player/PlayerFixture.h"
+#include "scenes/PropTemplates.h"
 #include "screen/PregamePowerupPanel.h"
+#include "traffic/Chicken.h"
+#include "traffic/ChickenCoop.h"
 #include "traffic/ChickenCoopBuilding.h"
 #include "traffic/ConcreteBarrier.h"
 #include "traffic/ExplodingProp.h"
@@ -324,6 +327,103 @@ TEST_F(HazardContactTest, AConcreteBarrierEndsTheRunLetsTrafficPassAndAHiddenOne
     EXPECT_FALSE(car->isCarWrecked) << "the body trigger reaches out past the car";
     standing.OnTriggerEnter(*car->FrontCollider);
     EXPECT_TRUE(car->isCarWrecked);
+}
+
+}  // namespace
+
+namespace {
+
+// The real chicken-coop chunk, on the right.
+class ChickenCoopTest : public HazardContactTest {
+protected:
+    void SetUp() override {
+        HazardContactTest::SetUp();
+        Zandrix::RegisterPropTemplates(*engine);
+    }
+    Zandrix::ChickenCoopBuilding& MakeCoop() {
+        zx::GameObject* chunk = engine->Instantiate(Zandrix::PropTemplateNames::ChickenCoop);
+        lastChunk = chunk;
+        auto* coop = chunk->GetComponent<Zandrix::ChickenCoop>();
+        coop->LeftChickenCoop->SetActive(false);
+        return *coop->RightChickenCoop->GetComponentInChildren<Zandrix::ChickenCoopBuilding>();
+    }
+    zx::Ref<zx::GameObject> lastChunk;
+    int Chickens() const {
+        return static_cast<int>(engine->FindAllOfType<Zandrix::Chicken>().size());
+    }
+};
+
+struct CoopCase {
+    const char* name;
+    bool traffic;
+    bool shield;
+    int coins;
+    int damage;
+};
+
+TEST_F(ChickenCoopTest, DrivingInPaysInEveryModeHurtsUnlessShieldedAndTrafficOnlyBreaksIt) {
+    const CoopCase cases[] = {
+        {"PlayerUnder79764", false, false, 50, 15},
+        {"PlayerShielded", false, true, 50, 0},
+        {"Traffic", true, false, 0, 0},
+    };
+    const Traffic traffic = MakeTraffic({3.0f, 5.0f, 0.0f}, 1.0f, 0.0f);
+    for (const CoopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Zandrix::Preferences::SetCoins(0);
+        car->ResetHitpoint();
+        if (c.shield)
+            ShieldUp();
+        auto& coop = MakeCoop();
+        zx::GameObject* gate = coop.Gate.Get();
+        ASSERT_NE(gate, nullptr);
+        coop.OnTriggerEnter(c.traffic ? *traffic.body : *car->BodyCollider);
+        EXPECT_EQ(Zandrix::Preferences::GetCoins(), c.coins);
+        EXPECT_EQ(car->hitpoints, full - c.damage);
+        EXPECT_TRUE(coop.alreadyCrashed);
+        EXPECT_FALSE(gate->IsAlive()) << "the gate goes";
+        EXPECT_TRUE(coop.ChickenPanic->isPlaying());
+        EXPECT_FALSE(coop.ChickenIdle->isPlaying());
+        // Into a broken coop: neither coins nor damage.
+        coop.OnTriggerEnter(*car->FrontCollider);
+        EXPECT_EQ(Zandrix::Preferences::GetCoins(), c.coins);
+        EXPECT_EQ(car->hitpoints, full - c.damage);
+        screen->IsShieldActive = false;
+    }
+}
+
+TEST_F(ChickenCoopTest, ChickensComeOutAsDrawnAndTwoCoopsBothCount) {
+    Zandrix::BreakPropsJob& job = SetJob(PropType::ChickenCoop);
+    auto& first = MakeCoop();
+    first.MinChickens = first.MaxChickens = 3;
+    first.Break(true);  // a blast: no coins, yet it counts
+    Run(1);
+    EXPECT_EQ(Chickens(), 3);
+    EXPECT_EQ(Zandrix::Preferences::GetCoins(), 0);
+    auto& second = MakeCoop();  // at once: no cooldown
+    second.MinChickens = second.MaxChickens = 0;
+    second.MinFeathers = second.MaxFeathers = 0;
+    second.Break(false);
+    second.Break(false);
+    Run(1);
+    EXPECT_EQ(Chickens(), 3);
+    EXPECT_EQ(job.numberOfBrokenProps, 2);
+
+    auto& bare = MakeCoop();
+    bare.ChickenSpawns.clear();
+    bare.MinChickens = bare.MaxChickens = 2;
+    bare.Break(false);
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "The chicken coop has no chicken spawns"));
+    Run(1);
+    EXPECT_EQ(Chickens(), 3);
+}
+
+TEST_F(ChickenCoopTest, TheChunkIsGoneThirtySecondsAfterItIsLaid) {
+    MakeCoop();
+    Run(60 * 29);
+    EXPECT_TRUE(lastChunk);
+    Run(60 * 2);
+    EXPECT_FALSE(lastChunk);
 }
 
 }  // namespace
