@@ -285,9 +285,9 @@ void RegisterChickenCoop(zx::Engine& engine, PropLibrary& library) {
             if (!left)
                 size.Renderers.emplace_back(&bankPicture);
             // The building stands on the island's inner side, within the car's reach.
-            const float x = left ? 1.2f : -1.2f;
+            const float x = left ? 1.6f : -1.6f;
             zx::GameObject& building = Child(variant, "ChickenCoopBuilding", {x, 0.0f, 0.0f});
-            Picture(building, coop, kPropOrder).flipX = !left;
+            Picture(building, coop, kPropOrder).flipX = left;  // the house toward the road
             auto& trigger = building.AddComponent<zx::BoxShape>();
             trigger.SetTrigger(true);
             trigger.SetSize({2.8f, 2.2f});

@@ -14,7 +14,10 @@
 #include "engine/render/Window.h"
 #include "road/Environment.h"
 #include "road/LaneBank.h"
+#include "road/LaneBankSpawner.h"
+#include "scenes/PropTemplates.h"
 #include "support/EngineTest.h"
+#include "traffic/ChickenCoopBuilding.h"
 
 namespace {
 
@@ -80,6 +83,28 @@ protected:
         asphalt = n ? static_cast<double>(road) / n : 0.0;
     }
 
+    // Pixels within tolerance of a colour.
+    static int Count(const zx::Image& frame, Rgb colour, int tolerance) {
+        int n = 0;
+        for (uint32_t p : frame.pixels)
+            n += Distance(Unpack(p), colour) < tolerance ? 1 : 0;
+        return n;
+    }
+
+    // The same within two world units of a world point (rows taken both ways up).
+    static int CountNear(const zx::Image& frame, Rgb colour, int tolerance, zx::Vec3 at) {
+        const zx::Camera* camera = zx::Camera::main();
+        const zx::Vec3 c = camera->WorldToScreenPoint(at);
+        const float r = camera->WorldToScreenPoint(at + zx::Vec3(2.0f, 0.0f, 0.0f)).x - c.x;
+        int n = 0;
+        for (float row : {c.y, static_cast<float>(frame.height) - c.y})
+            for (int y = static_cast<int>(row - r); y < static_cast<int>(row + r); ++y)
+                for (int x = static_cast<int>(c.x - r); x < static_cast<int>(c.x + r); ++x)
+                    if (x >= 0 && y >= 0 && x < frame.width && y < frame.height)
+                        n += Distance(Unpack(frame.At(x, y)), colour) < tolerance ? 1 : 0;
+        return n;
+    }
+
     zx::Window* window = nullptr;
 };
 
@@ -112,7 +137,42 @@ TEST_F(RoadsideWindowTest, PropsStandOnBothVergesAndALaneBankBringsItsGrassAndSi
     EXPECT_GT(1.0 - props, 0.1) << "the island's grass";
     Strip(banked, !left, props, asphalt);
     EXPECT_LT(asphalt, 0.01) << "the other side has no bank";
-    std::printf("screenshots: roadside_props.png, roadside_lane_bank.png\n");
+
+    // A coop on the bank, as the prop spawner queues it: its red roof and gate, then, driven
+    // into, no gate and white chickens let out.
+    Zandrix::LaneBankSpawner::Instance()->SpawnSpecialLaneChunk(
+        std::string(Zandrix::PropTemplateNames::ChickenCoop));
+    Zandrix::ChickenCoopBuilding* coop = nullptr;
+    for (int frame = 0; frame < 60 * 20 && !coop; ++frame) {
+        Frames(1);
+        for (auto* building : engine->FindAllOfType<Zandrix::ChickenCoopBuilding>())
+            coop = building;
+    }
+    ASSERT_NE(coop, nullptr);
+    const zx::Vec3 side =
+        zx::Camera::main()->WorldToScreenPoint({coop->transform().position().x, 0.0f, 0.0f});
+    engine->GetSystem<zx::Input>().Play(
+        zx::InputScript().TouchMove(0, 1, {side.x, drivingtest::StartAreaMiddle(*engine).y}));
+    while (coop->transform().position().y > 3.0f && !coop->alreadyCrashed)
+        Frames(1);
+    const zx::Image standing = renderer.ReadFrame();
+    const zx::Vec3 standingAt = coop->transform().position();
+    ASSERT_TRUE(renderer.SaveScreenshot("roadside_chicken_coop.png"));
+    EXPECT_GT(Count(standing, {0xb8, 0x38, 0x2c}, 25), 200) << "the red roof";
+    EXPECT_GT(Count(standing, {0xa8, 0x74, 0x3f}, 25), 20) << "the gate";
+    for (int frame = 0; frame < 60 * 20 && !coop->alreadyCrashed; ++frame)
+        Frames(1);
+    ASSERT_TRUE(coop->alreadyCrashed);
+    Frames(26);  // past the red flash; the chickens are out, the road takes them down
+    const zx::Image broken = renderer.ReadFrame();
+    ASSERT_TRUE(renderer.SaveScreenshot("roadside_chickens_out.png"));
+    EXPECT_LT(Count(broken, {0xa8, 0x74, 0x3f}, 25), 5) << "no gate";
+    const Rgb white{0xf6, 0xf3, 0xea};
+    EXPECT_LT(CountNear(standing, white, 20, standingAt), 20) << "an empty yard";
+    EXPECT_GT(CountNear(broken, white, 20, coop->transform().position()), 150) << "white chickens";
+    std::printf(
+        "screenshots: roadside_props.png, roadside_lane_bank.png, roadside_chicken_coop.png, "
+        "roadside_chickens_out.png\n");
 }
 
 }  // namespace
