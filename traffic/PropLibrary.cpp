@@ -27,14 +27,13 @@ std::string PropLibrary::GetNaturalProp(bool isRight, PropSpawner::PropType type
 }
 
 const std::string& PropLibrary::GetBarrierPrefab(BarrierTier tier) const {
-    switch (static_cast<int>(tier)) {
-        case 0:
+    switch (tier) {
+        case BarrierTier::Wood:
             return WoodenBarrier;
-        case 1:
+        case BarrierTier::Concrete:
             return ConcreteBarrier;
-        default:
-            throw std::out_of_range("barrierTier");
     }
+    throw std::out_of_range("barrierTier");
 }
 
 void PropLibrary::InstantiateAllNaturalProps(zx::Engine& engine) const {

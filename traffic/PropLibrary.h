@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "traffic/BarrierTier.h"
 #include "traffic/PropSpawner.h"
 
 namespace zx {
@@ -10,8 +11,6 @@ class Engine;
 }
 
 namespace Zandrix {
-
-enum class BarrierTier : int;
 
 /// The templates of what stands beside and over the road: natural props, set pieces, bridges
 /// and roadblock barriers. A configuration record filled where the templates are registered.

@@ -124,10 +124,8 @@ TEST_F(PropPlacementTest, APickKeepsToTheSideTheSizeAndSafety) {
 TEST_F(PropPlacementTest, BarriersByTierAndAnUnknownTierThrows) {
     library->WoodenBarrier = "Prop_Barrier";
     library->ConcreteBarrier = "Prop_ConcreteBarrier";
-    // Wood 0, Concrete 1.
-    EXPECT_EQ(library->GetBarrierPrefab(static_cast<Zandrix::BarrierTier>(0)), "Prop_Barrier");
-    EXPECT_EQ(library->GetBarrierPrefab(static_cast<Zandrix::BarrierTier>(1)),
-              "Prop_ConcreteBarrier");
+    EXPECT_EQ(library->GetBarrierPrefab(Zandrix::BarrierTier::Wood), "Prop_Barrier");
+    EXPECT_EQ(library->GetBarrierPrefab(Zandrix::BarrierTier::Concrete), "Prop_ConcreteBarrier");
     EXPECT_THROW(library->GetBarrierPrefab(static_cast<Zandrix::BarrierTier>(2)),
                  std::out_of_range);
 }
