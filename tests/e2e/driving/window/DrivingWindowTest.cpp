@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "road/Environment.h"
 #include "road/player/VehicleController.h"
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
@@ -27,6 +28,8 @@ protected:
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
+        // The colours are measured in daylight, whatever the random draws chose.
+        Zandrix::Environment::Instance()->SetProfile(Zandrix::TimeOfDayProfile::Noon);
     }
     zx::Window* window = nullptr;
 };
