@@ -38,13 +38,6 @@ struct Clips {
     ResourceLoader<zx::AudioClip> standardButtonSound{"Standard_Button_Sound"};
 };
 
-// The job manager when one exists; never makes one.
-JobManager* ExistingJobManager() {
-    if (JobManager* registered = JobManager::RegisteredInstance())
-        return registered;
-    return zx::Engine::Current().FindFirstOfType<JobManager>();
-}
-
 // One source of a list, drawn uniformly; null for an empty list.
 zx::AudioSource* PickOne(const std::vector<zx::Ref<zx::AudioSource>>& sources) {
     if (sources.empty())
@@ -352,7 +345,7 @@ zx::Routine Audio::ChaseLineRoutine() {
     co_await zx::WaitSeconds{zx::Random::Range(3.0f, 7.0f)};
     if (!enableSFX())
         co_return;
-    const JobManager* jobs = ExistingJobManager();
+    const JobManager* jobs = JobManager::ExistingInstance();
     if (!jobs || !jobs->AreJobsActive())
         co_return;
     const Job* job = jobs->GetActiveJob();

@@ -248,9 +248,7 @@ void GameManager::DestroyAllBarriers() {
 
 void GameManager::ActivateExplosionForceOnEnemyCars(zx::Vec3 explosionPosition, float radius) {
     const VehicleController* car = VehicleController::Instance();
-    JobManager* jobs = JobManager::RegisteredInstance();
-    if (!jobs)
-        jobs = zx::Engine::Current().FindFirstOfType<JobManager>();
+    JobManager* jobs = JobManager::ExistingInstance();
     const bool jobsActive = jobs && jobs->AreJobsActive() && !(car && car->isCarWrecked);
     if (jobsActive && jobs->IsJobType<DetonateExplosionsJob>())
         static_cast<DetonateExplosionsJob*>(jobs->GetActiveJob())->IncrementDetonatedExplosions();

@@ -42,6 +42,13 @@ public:
 
     /// The registered instance, or null; never creates one.
     static T* RegisteredInstance() { return Registered(zx::Engine::Current()).Get(); }
+    /// The registered instance, else one found in the loaded scenes, else null; never creates
+    /// one.
+    static T* ExistingInstance() {
+        if (T* registered = RegisteredInstance())
+            return registered;
+        return zx::Engine::Current().FindFirstOfType<T>();
+    }
 
     /// Registers this component, or destroys its object when another instance is registered.
     /// Subclasses that override it call this first and stop when the component is then dead

@@ -81,30 +81,19 @@ void SendDesignEvent(std::string_view name) {
     zx::Services::Current().analytics().DesignEvent(name);
 }
 
-namespace {
-
-// The job manager when one exists; never makes one.
-JobManager* ExistingJobManager() {
-    if (JobManager* registered = JobManager::RegisteredInstance())
-        return registered;
-    return zx::Engine::Current().FindFirstOfType<JobManager>();
-}
-
-}  // namespace
-
 bool CurrentJobId(int& jobId) {
-    const JobManager* jobs = ExistingJobManager();
+    const JobManager* jobs = JobManager::ExistingInstance();
     jobId = jobs ? jobs->JobID() : 0;
     return jobs != nullptr;
 }
 
 bool AreJobsActive() {
-    const JobManager* jobs = ExistingJobManager();
+    const JobManager* jobs = JobManager::ExistingInstance();
     return jobs && jobs->AreJobsActive();
 }
 
 int JobTimeOfDayProfile() {
-    const JobManager* jobs = ExistingJobManager();
+    const JobManager* jobs = JobManager::ExistingInstance();
     return static_cast<int>(jobs ? jobs->GetJobTimeOfDayProfile() : TimeOfDayProfile::Random);
 }
 

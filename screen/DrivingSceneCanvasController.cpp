@@ -41,15 +41,8 @@ bool IsCarWrecked() {
     return car && car->isCarWrecked;
 }
 
-// The job manager when one exists; never makes one.
-JobManager* ExistingJobManager() {
-    if (JobManager* registered = JobManager::RegisteredInstance())
-        return registered;
-    return zx::Engine::Current().FindFirstOfType<JobManager>();
-}
-
 bool AreJobsActive() {
-    const JobManager* jobs = ExistingJobManager();
+    const JobManager* jobs = JobManager::ExistingInstance();
     return jobs && jobs->AreJobsActive();
 }
 
@@ -205,7 +198,7 @@ void DrivingSceneCanvasController::collectedCoin(int coinsToAdd) {
     Preferences::SetCoins(Preferences::GetCoins() + added);
     if (Audio* audio = Audio::Instance())
         audio->playCoinCollect();
-    JobManager* jobs = ExistingJobManager();
+    JobManager* jobs = JobManager::ExistingInstance();
     if (jobs && jobs->AreJobsActive() && jobs->IsJobType<CollectItemJob>()) {
         auto* job = static_cast<CollectItemJob*>(jobs->GetActiveJob());
         if (job->GetItemType() == ItemType::Coins)

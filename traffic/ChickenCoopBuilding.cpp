@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/render/SpriteRenderer.h"
 #include "progression/BreakPropsJob.h"
 #include "road/player/VehicleController.h"
 #include "traffic/PlayerContact.h"
@@ -12,11 +11,8 @@
 namespace Zandrix {
 
 void ChickenCoopBuilding::OnTriggerEnter(zx::BoxShape& other) {
-    zx::GameObject* car = PlayerContact::SolidCarOf(other);
+    zx::GameObject* car = CarEntering(other);
     if (!car)
-        return;
-    if (const auto* renderer = gameObject().GetComponent<zx::SpriteRenderer>();
-        renderer && !renderer->enabled())
         return;
     VehicleController* player = car->GetComponent<VehicleController>();
     if (player && !RewardGiven && !alreadyCrashed) {

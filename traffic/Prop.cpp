@@ -27,13 +27,6 @@ bool IsPlayerCarWrecked() {
     return car && car->isCarWrecked;
 }
 
-// The job manager when one exists; never makes one.
-JobManager* ExistingJobManager() {
-    if (JobManager* registered = JobManager::RegisteredInstance())
-        return registered;
-    return zx::Engine::Current().FindFirstOfType<JobManager>();
-}
-
 }  // namespace
 
 void Prop::OnEnabled() {
@@ -55,11 +48,8 @@ void Prop::OnEnabled() {
 void Prop::OnTriggerEnter(zx::BoxShape& other) {
     if (alreadyCrashed)
         return;
-    zx::GameObject* car = PlayerContact::SolidCarOf(other);
+    zx::GameObject* car = CarEntering(other);
     if (!car)
-        return;
-    if (const auto* renderer = gameObject().GetComponent<zx::SpriteRenderer>();
-        renderer && !renderer->enabled())
         return;
     if (VehicleController* player = car->GetComponent<VehicleController>()) {
         if (IsHardProp && !player->IsPlayingCoroutine() && player->FrontCollider.Get() == &other &&
@@ -80,6 +70,13 @@ void Prop::OnTriggerEnter(zx::BoxShape& other) {
             zx::Log::Warning("This prop has no sounds");
     }
     Break(false);
+}
+
+zx::GameObject* Prop::CarEntering(const zx::BoxShape& other) const {
+    const auto* renderer = gameObject().GetComponent<zx::SpriteRenderer>();
+    if (renderer && !renderer->enabled())
+        return nullptr;
+    return PlayerContact::SolidCarOf(other);
 }
 
 void Prop::Break(bool brokenByExplosion) {
@@ -123,7 +120,7 @@ void Prop::PayCoins() const {
 BreakPropsJob* Prop::JobCounting(Zandrix::PropType kind) {
     if (IsPlayerCarWrecked())
         return nullptr;
-    JobManager* jobs = ExistingJobManager();
+    JobManager* jobs = JobManager::ExistingInstance();
     if (!jobs || !jobs->AreJobsActive() || !jobs->IsJobType<BreakPropsJob>())
         return nullptr;
     auto* job = static_cast<BreakPropsJob*>(jobs->GetActiveJob());

@@ -83,6 +83,9 @@ public:
     void OnEnabled() override;
 
 protected:
+    /// The car whose solid collider entered, while this prop's sprite renderer is not disabled;
+    /// else null.
+    zx::GameObject* CarEntering(const zx::BoxShape& other) const;
     /// The active job when it counts props of this kind now: the player's car is not wrecked,
     /// jobs are active and the active job is exactly a BreakPropsJob of that kind; else null.
     static BreakPropsJob* JobCounting(Zandrix::PropType kind);

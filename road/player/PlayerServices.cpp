@@ -37,13 +37,6 @@ void WithAudio(F&& f) {
         f(*audio);
 }
 
-// The job manager when one exists; never makes one.
-JobManager* ExistingJobManager() {
-    if (JobManager* registered = JobManager::RegisteredInstance())
-        return registered;
-    return zx::Engine::Current().FindFirstOfType<JobManager>();
-}
-
 }  // namespace
 
 bool IsPausePanelShown() {
@@ -247,7 +240,7 @@ int TrafficLaneAt(float x) {
 }
 
 void StartJobVehicleSpawning() {
-    const JobManager* jobs = ExistingJobManager();
+    const JobManager* jobs = JobManager::ExistingInstance();
     if (!jobs || !jobs->AreJobsActive() || !jobs->IsJobType<DestroyVehiclesJob>())
         return;
     if (CarSpawner* spawner = CarSpawner::Instance())
