@@ -248,7 +248,7 @@ void StartJobVehicleSpawning() {
 }
 
 void CountBriefcaseForJob() {
-    JobManager* jobs = ExistingJobManager();
+    JobManager* jobs = JobManager::ExistingInstance();
     if (!jobs || !jobs->AreJobsActive() || !jobs->IsJobType<CollectItemJob>())
         return;
     auto* job = static_cast<CollectItemJob*>(jobs->GetActiveJob());

@@ -115,7 +115,9 @@ TEST_F(SpawnerTest, AfterSetTutorialBombTheNextBombComesOneOrTwoSecondsLater) {
     bombSpawner->start = true;
     bombSpawner->updateTimeToSpawn();
     const float drawn = bombSpawner->timer;
-    const std::vector<float> times = SpawnTimes("Bomb", 2.5f);
+    // The one after it comes a whole 1 or 2 s later still: half a second past the first
+    // holds only that one, whatever the draws.
+    const std::vector<float> times = SpawnTimes("Bomb", drawn + 0.5f);
     ASSERT_EQ(times.size(), 1u);
     EXPECT_NEAR(times.front(), drawn, 1.5f / 60.0f);
 }
