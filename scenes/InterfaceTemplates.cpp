@@ -1,5 +1,6 @@
 #include "scenes/InterfaceTemplates.h"
 
+#include <functional>
 #include <string>
 
 #include "art/Assets.h"
@@ -8,10 +9,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "frame/GrowAndShrinkUIElement.h"
 #include "frame/ResourceLoader.h"
 #include "frame/TextureMaps.h"
 #include "frame/UserInterfaceResources.h"
-#include "progression/Popup.h"
+#include "progression/BuyFuelPopup.h"
+#include "progression/BuyMorePowerupsPopup.h"
+#include "progression/BuySurvivalModePopup.h"
+#include "progression/CanisterCounter.h"
+#include "progression/FloatingTextWidget.h"
+#include "progression/FreeFuelRefillPopup.h"
+#include "progression/RewardTierUnlockedPopup.h"
+#include "progression/ShowJobUnlockedPowerupPopup.h"
+#include "progression/StarsRatingPopup.h"
+#include "progression/SurvivalModeUnlockedPopup.h"
+#include "progression/UnlockPowerupPopup.h"
 
 namespace Zandrix {
 namespace {
@@ -45,43 +57,81 @@ zx::Text& Label(zx::Engine& engine, zx::GameObject& parent, const char* name, zx
     return label;
 }
 
-// A button with a caption; the click closes the popup whose root is given.
-zx::Button& CloseButton(zx::Engine& engine, zx::GameObject& parent, zx::GameObject& popupRoot,
-                        const char* name, zx::Vec2 at, zx::Vec2 size, std::string_view sprite,
-                        std::string caption) {
+zx::Button& CaptionButton(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
+                          zx::Vec2 size, std::string_view sprite, std::string caption) {
     zx::UIImage& image = Picture(engine, parent, name, at, size, sprite);
     auto& button = image.gameObject().AddComponent<zx::Button>();
     if (!caption.empty())
         Label(engine, image.gameObject(), "Caption", {}, size, std::move(caption), 44);
-    zx::Ref<zx::GameObject> root = &popupRoot;
-    button.onClick.AddListener(popupRoot, [root] {
-        if (root)
-            zx::Destroy(*root);
-    });
     return button;
 }
 
-// A modal popup: a dimmer over the whole screen and a panel with a title, a text, an
-// answer button and a close button. The panel waits inactive until the popup is shown.
-void RegisterPopup(zx::Engine& engine, const char* templateName, std::string title,
-                   std::string body, std::string answer) {
-    engine.RegisterTemplate(templateName, [&engine, title, body, answer](zx::GameObject& root) {
-        root.AddComponent<zx::RectTransform>().Stretch();
-        auto& dimmer = root.AddComponent<zx::UIImage>();
-        dimmer.color = zx::Color(0.0f, 0.0f, 0.0f, 0.6f);
-        auto& popup = root.AddComponent<Popup>();
-        popup.HasCloseButton = true;
+// What a popup template holds besides its kind's own fields.
+struct PopupParts {
+    zx::GameObject& panel;
+    zx::Button& answer;
+};
 
-        zx::UIImage& panel = Picture(engine, root, "MainPanel", {}, {900, 900}, "UI_Panel");
-        zx::GameObject& p = panel.gameObject();
-        popup.MainPanel = &p;
-        Label(engine, p, "Title", {0, 330}, {820, 120}, title, 64);
-        Label(engine, p, "Description", {0, 40}, {800, 400}, body, 44).wrap = true;
-        CloseButton(engine, p, root, "Answer Button", {0, -320}, {520, 150}, "UI_ButtonGreen",
-                    answer);
-        CloseButton(engine, p, root, "Close Button", {390, 390}, {110, 110}, "Icon_Close", "");
-        p.SetActive(false);
-    });
+// A modal popup: a dimmer over the whole screen and a panel with a title, a text and an answer
+// button. The panel waits inactive until the popup is shown, then grows in from a tenth of its
+// size; the kind's own fields are set by fill.
+template <class Kind>
+void RegisterPopup(zx::Engine& engine, const char* templateName, std::string title,
+                   std::string body, std::string answer,
+                   std::function<void(Kind&, PopupParts)> fill) {
+    engine.RegisterTemplate(
+        templateName, [&engine, title, body, answer, fill](zx::GameObject& root) {
+            root.AddComponent<zx::RectTransform>().Stretch();
+            auto& dimmer = root.AddComponent<zx::UIImage>();
+            dimmer.color = zx::Color(0.0f, 0.0f, 0.0f, 0.6f);
+            auto& popup = root.AddComponent<Kind>();
+
+            zx::UIImage& panel = Picture(engine, root, "MainPanel", {}, {900, 900}, "UI_Panel");
+            zx::GameObject& p = panel.gameObject();
+            popup.MainPanel = &p;
+            auto& grower = p.AddComponent<GrowAndShrinkUIElement>();
+            grower.PlayOnWake = true;
+            grower.AlwaysStartGrowing = true;
+            grower.shrinkedScale = {0.1f, 0.1f, 1.0f};
+            grower.fullSizedScale = {1.0f, 1.0f, 1.0f};
+            grower.MovementEaser = MathUtils::Easer::Equations::QuadEaseOut;
+            p.transform().SetLocalScale(grower.shrinkedScale);
+            popup.Grower = &grower;
+            popup.TitlePopup = &Label(engine, p, "Title", {0, 330}, {820, 120}, title, 64);
+            Label(engine, p, "Description", {0, 40}, {800, 400}, body, 44).wrap = true;
+            zx::Button& answerButton = CaptionButton(engine, p, "Answer Button", {0, -320},
+                                                     {520, 150}, "UI_ButtonGreen", answer);
+            fill(popup, PopupParts{p, answerButton});
+            p.SetActive(false);
+        });
+}
+
+// A popup whose answer button closes it.
+template <class Kind>
+void RegisterClosingPopup(zx::Engine& engine, const char* templateName, std::string title,
+                          std::string body, std::string answer) {
+    RegisterPopup<Kind>(engine, templateName, std::move(title), std::move(body), std::move(answer),
+                        [](Kind& popup, PopupParts parts) { popup.CloseButton = &parts.answer; });
+}
+
+void RegisterFuelPopups(zx::Engine& engine) {
+    // The answer button waits (or goes home); a corner button closes with the opener's
+    // action; the video button is greyed while no video is offered.
+    RegisterPopup<BuyFuelPopup>(
+        engine, Names::BuyFuelPopup, BuyFuelPopup::kNoFuelTitle,
+        "Wait for a canister to refill, or watch a video for one now.", "Wait",
+        [&engine](BuyFuelPopup& popup, PopupParts parts) {
+            popup.WaitButton = &parts.answer;
+            parts.answer.GetComponent<zx::RectTransform>()->anchoredPosition = {0, -360};
+            popup.WatchAnAddForACannisterButton =
+                &CaptionButton(engine, parts.panel, "Watch Video Button", {0, -180}, {520, 150},
+                               "UI_ButtonGreen", "Watch a video");
+            zx::Button& close = CaptionButton(engine, parts.panel, "Close Button", {390, 390},
+                                              {110, 110}, "Icon_Close", "");
+            close.onClick.AddListener(popup, [&popup] { popup.ShowPopupAgainClose(); });
+        });
+    RegisterClosingPopup<FreeFuelRefillPopup>(engine, Names::WonFreeFuelRefillPopup, "Free Refill!",
+                                              "Your tank has been filled up for free.", "Thanks");
 }
 
 void RegisterCanisterCounter(zx::Engine& engine) {
@@ -93,7 +143,15 @@ void RegisterCanisterCounter(zx::Engine& engine) {
         rect.sizeDelta = {260, 110};
         root.AddComponent<zx::UIImage>().SetSprite(Art::EnsureSprite(engine, "UI_Rounded"));
         Picture(engine, root, "Canister", {-70, 0}, {80, 80}, "FuelCanister");
-        Label(engine, root, "Count", {50, 0}, {130, 90}, "0", 56);
+        auto& counter = root.AddComponent<CanisterCounter>();
+        counter.NumberOfCanisters = &Label(engine, root, "Count", {50, 0}, {130, 90}, "00", 56);
+        counter.TimeLeftText = &Label(engine, root, "Time Left", {0, -80}, {260, 50}, "", 36);
+        counter.IncreaseColor = zx::Color(0.3f, 0.9f, 0.3f);
+        counter.DecreaseColor = zx::Color(0.95f, 0.3f, 0.25f);
+        zx::Text& change = Label(engine, root, "Change", {-160, 0}, {100, 60}, "", 44);
+        auto& widget = change.gameObject().AddComponent<FloatingTextWidget>();
+        widget.TargetText = &change;
+        counter.CanisterValueChangeWidget = &widget;
     });
 }
 
@@ -109,24 +167,25 @@ void RegisterMessage(zx::Engine& engine) {
 }  // namespace
 
 void RegisterInterfaceTemplates(zx::Engine& engine) {
-    RegisterPopup(engine, Names::UnlockPowerupPopup, "Unlock Powerup",
-                  "Unlock this powerup for your runs.", "Unlock");
-    RegisterPopup(engine, Names::BuyMorePowerupsPopup, "More Powerups",
-                  "You have used up this powerup. Get more charges?", "Get more");
-    RegisterPopup(engine, Names::ShowJobUnlockedPowerupPopup, "Powerup Unlocked!",
-                  "Finishing that job unlocked a new powerup.", "Great");
-    RegisterPopup(engine, Names::UnlockSurvivalModePopup, "Arcade Mode Unlocked!",
-                  "Arcade runs are open: chase the high score.", "Let's go");
-    RegisterPopup(engine, Names::BuyFuelPopup, "Out of Fuel",
-                  "Your tank is empty. Wait for a canister to refill or fill up now.", "Refill");
-    RegisterPopup(engine, Names::WonFreeFuelRefillPopup, "Free Refill!",
-                  "Your tank has been filled up for free.", "Thanks");
-    RegisterPopup(engine, Names::BuySurvivalModePopup, "Arcade Mode",
-                  "Finish more jobs, or unlock arcade runs now.", "Unlock");
-    RegisterPopup(engine, Names::RewardTierUnlockedPopup, "New Cars!",
-                  "A new tier of cars can now be won.", "Show me");
-    RegisterPopup(engine, Names::StarRatingPopup, "Enjoying the ride?",
-                  "Tell us how you like the game.", "Rate");
+    RegisterClosingPopup<UnlockPowerupPopup>(engine, Names::UnlockPowerupPopup, "Unlock Powerup",
+                                             "Unlock this powerup for your runs.", "Close");
+    RegisterClosingPopup<BuyMorePowerupsPopup>(
+        engine, Names::BuyMorePowerupsPopup, "More Powerups",
+        "You have used up this powerup. Win more in arcade runs.", "Close");
+    RegisterClosingPopup<ShowJobUnlockedPowerupPopup>(
+        engine, Names::ShowJobUnlockedPowerupPopup, "Powerup Unlocked!",
+        "Finishing that job unlocked a new powerup.", "Great");
+    RegisterClosingPopup<SurvivalModeUnlockedPopup>(
+        engine, Names::UnlockSurvivalModePopup, "Arcade Mode Unlocked!",
+        "Arcade runs are open: chase the high score.", "Let's go");
+    RegisterFuelPopups(engine);
+    RegisterClosingPopup<BuySurvivalModePopup>(engine, Names::BuySurvivalModePopup, "Arcade Mode",
+                                               "Finish more jobs to unlock arcade runs.", "Close");
+    RegisterClosingPopup<RewardTierUnlockedPopup>(engine, Names::RewardTierUnlockedPopup,
+                                                  "New Cars!", "A new tier of cars can now be won.",
+                                                  "Great");
+    RegisterClosingPopup<StarsRatingPopup>(engine, Names::StarRatingPopup, "Enjoying the ride?",
+                                           "Tell us how you like the game.", "Later");
     RegisterCanisterCounter(engine);
     RegisterMessage(engine);
 

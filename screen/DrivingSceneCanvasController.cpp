@@ -14,10 +14,11 @@
 #include "frame/FlagsHelper.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
-#include "frame/UserInterfaceResources.h"
+#include "progression/BuyFuelPopup.h"
 #include "progression/CollectItemJob.h"
 #include "progression/Fuel.h"
 #include "progression/JobManager.h"
+#include "progression/Popup.h"
 #include "progression/Powerup.h"
 #include "progression/Tutorial.h"
 #include "road/PlayableVehicleLibrary.h"
@@ -94,22 +95,19 @@ void DrivingSceneCanvasController::DeductFuel(std::function<void()> action) {
             action();
         return;
     }
-    auto openFuelPopup = [] {
-        if (zx::GameObject* panel = UserInterfaceResources::Instance().MainPanel())
-            UserInterfaceResources::BuyFuelPopupTemplatePrefabLoader().Instantiate(
-                &panel->transform());
-    };
-    if (Fuel::Cannisters() <= 0) {
-        openFuelPopup();
-        return;
-    }
-    const bool spent = Fuel::TryDeduct();
-    if (action)
-        action();
-    if (!spent) {
-        zx::Log::Error("Couldn't deduct fuel");
-        openFuelPopup();
-    }
+    Fuel::CheckFuelBefore([action] {
+        if (Fuel::TryDeduct()) {
+            zx::Log::Warning(kNoFuelFeedbackWarning);
+            if (action)
+                action();
+            return;
+        }
+        if (action)
+            action();
+        zx::Log::Error(kFuelDeductionFailedError);
+        if (BuyFuelPopup* popup = Popup::CreateNotEnoughFuelPopup(0, {}))
+            popup->Show();
+    });
 }
 
 void DrivingSceneCanvasController::StartDriving() {

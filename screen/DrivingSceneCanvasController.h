@@ -75,9 +75,16 @@ public:
     IBombsCounter* BombsCounter() const;
 
     void StartDrivingForTheFirstTime() override;
-    /// With runs costing fuel: spends a canister and runs action when one is full; if spending
-    /// fails, action still runs, an error is logged and the fuel popup opens. Without a full
-    /// canister the fuel popup opens and action waits.
+    /// The warning after a canister is spent, and the error when spending failed.
+    static constexpr const char* kNoFuelFeedbackWarning =
+        "No visual/audio feedback for fuel deduction";
+    static constexpr const char* kFuelDeductionFailedError =
+        "Not enough fuel, even though we had just checked and there is enough fuel, this "
+        "shouldn't be possible";
+
+    /// With runs costing fuel: the fuel check, then a canister is spent and action runs; if
+    /// spending fails, action still runs, the error is logged and the not-enough-fuel popup
+    /// opens. Without a full canister action waits for the fuel popups.
     void DeductFuel(std::function<void()> action) override;
     /// The traffic director, the bomb spawner, the coin spawner (with SpawnCoins) and the road
     /// start; the player's car leaves its pre-play state.

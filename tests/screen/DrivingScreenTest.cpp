@@ -6,6 +6,7 @@
 #include "frame/MainPanel.h"
 #include "frame/Preferences.h"
 #include "frame/gm/GmFixture.h"
+#include "progression/BuyFuelPopup.h"
 #include "progression/Fuel.h"
 #include "progression/Popup.h"
 #include "progression/Powerup.h"
@@ -108,6 +109,7 @@ TEST_F(DrivingScreenTest, FuelIsSpentBeforeARunAndItsLackOpensTheFuelPopup) {
     screen.DeductFuel([&] { ++runs; });
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(Zandrix::Fuel::Cannisters(), 1);
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Warning, "No visual/audio feedback for fuel deduction"));
     screen.DeductFuel([&] { ++runs; });
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(Zandrix::Fuel::Cannisters(), 0);
@@ -116,10 +118,22 @@ TEST_F(DrivingScreenTest, FuelIsSpentBeforeARunAndItsLackOpensTheFuelPopup) {
     EXPECT_EQ(runs, 2) << "no run without fuel";
     EXPECT_TRUE(Zandrix::Popup::AnyInScene());
 
+    // A spend that fails still starts the run, and offers fuel.
+    for (Zandrix::Popup* popup : engine->FindAllOfType<Zandrix::Popup>())
+        zx::Destroy(popup->gameObject());
+    Zandrix::Preferences::DeleteAll();
+    GameManager::Instance().Settings.Tweaks.MaxFuelCanisters = 1;
+    screen.DeductFuel([&] { ++runs; });
+    EXPECT_EQ(runs, 3);
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Error,
+                             "Not enough fuel, even though we had just checked and there is "
+                             "enough fuel, this shouldn't be possible"));
+    EXPECT_NE(engine->FindFirstOfType<Zandrix::BuyFuelPopup>(), nullptr);
+
     // Runs that cost no fuel start at once.
     GameManager::Mode() = GameManager::Mode() & ~GameplayMode::PlayingCostsFuel;
     screen.DeductFuel([&] { ++runs; });
-    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(runs, 4);
 }
 
 TEST_F(DrivingScreenTest, ARestartClearsTheTraffic) {

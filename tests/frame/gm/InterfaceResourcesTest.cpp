@@ -139,9 +139,10 @@ TEST_F(InterfaceResourcesTest, APopupShowsItsPanelAndItsCloseButtonRemovesIt) {
 
     zx::Transform* close = popup->MainPanel->transform().Find("Close Button");
     ASSERT_NE(close, nullptr);
+    const zx::Ref<zx::GameObject> alive = copy;
     close->gameObject().GetComponent<zx::Button>()->onClick.Invoke();
-    EXPECT_FALSE(copy->IsAlive());
-    Frames(1);
+    Frames(20);
+    EXPECT_FALSE(alive) << "gone once its panel has shrunk";
     EXPECT_FALSE(Zandrix::Popup::AnyInScene());
 }
 

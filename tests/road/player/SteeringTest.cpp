@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/Preferences.h"
 #include "progression/Fuel.h"
 #include "road/PlayableVehicleLibrary.h"
 #include "road/player/InputReceiver.h"
@@ -129,6 +130,8 @@ TEST_F(SteeringTest, APoliceCarStartsWithoutFuelAndIsNotStoredAsTheCurrentCar) {
 }
 
 TEST_F(SteeringTest, WithoutFuelTheStartTouchWaitsForTheFuelCheck) {
+    // The one free refill is used up, so a dry tank stays dry.
+    Zandrix::Preferences::SetHasCollectFreeRefill(true);
     while (Zandrix::Fuel::Cannisters() > 0)
         Zandrix::Fuel::TryDeduct();
     StartRun();

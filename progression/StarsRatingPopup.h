@@ -1,0 +1,20 @@
+#pragma once
+
+#include "progression/Popup.h"
+
+namespace zx {
+class Button;
+}
+
+namespace Zandrix {
+
+/// The popup that asks the player to rate the game. Its close button closes it.
+class StarsRatingPopup : public Popup {
+public:
+    /// Closes the popup.
+    zx::Ref<zx::Button> CloseButton;
+
+    void OnStart() override { CloseOn(CloseButton); }
+};
+
+}  // namespace Zandrix
