@@ -1,32 +1,10 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/ui/Text.h"
-#include "progression/Popup.h"
-#include "progression/Powerup.h"
-
-namespace zx {
-class Button;
-}
+#include "progression/PowerupPopup.h"
 
 namespace Zandrix {
 
-/// The popup that announces a powerup that the story has just unlocked. Its close button closes it.
-class ShowJobUnlockedPowerupPopup : public Popup {
-public:
-    /// Closes the popup.
-    zx::Ref<zx::Button> CloseButton;
-    /// The powerup shown.
-    std::shared_ptr<Powerup> powerup;
-
-    /// Shows the powerup's name as the title.
-    void Initialize(std::shared_ptr<Powerup> shown) {
-        powerup = std::move(shown);
-        if (TitlePopup && powerup)
-            TitlePopup->text = powerup->Name;
-    }
-    void OnStart() override { CloseOn(CloseButton); }
-};
+/// The popup that announces a powerup that the story has just unlocked.
+class ShowJobUnlockedPowerupPopup : public PowerupPopup {};
 
 }  // namespace Zandrix
