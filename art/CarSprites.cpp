@@ -396,6 +396,83 @@ zx::SpriteImage Truck(Color cab, Color load) {
     return s.Take();
 }
 
+// A tank trailer behind the cab: a long rounded cylinder lit from the left, with its bands and
+// the walkway on top.
+zx::SpriteImage Tanker(Color cab, Color tank) {
+    const Rig r = TruckRig(4.6f);
+    SpriteCanvas s = Canvas(r.plan);
+    Cab(s, r, cab);
+    const Plan& p = r.plan;
+    const float hw = p.width * 0.5f - 0.02f;
+    const float top = Front(p) - r.cabLength - 0.1f;
+    s.pen.OutlinedRoundedRect(
+        -hw, Rear(p) + 0.02f, hw, top, 0.3f,
+        Paint::Linear(Tint(tank, 0.45f), Shade(tank, 0.75f), {-hw, 0}, {hw, 0}), Shade(tank, 0.5f),
+        kOutline);
+    for (float y = top - 0.5f; y > Rear(p) + 0.3f; y -= 0.7f)
+        s.pen.Line({-hw + 0.04f, y}, {hw - 0.04f, y}, 0.04f, Shade(tank, 0.7f));
+    s.pen.Rect(-0.08f, Rear(p) + 0.2f, 0.08f, top - 0.15f, Hex(0x5d6168));
+    for (float y = top - 0.4f; y > Rear(p) + 0.3f; y -= 1.2f)
+        s.pen.OutlinedCircle({0, y}, 0.13f, Hex(0xb9bec5), Hex(0x5d6168), 0.02f);
+    return s.Take();
+}
+
+// A cement mixer: the cab and a striped drum tilted along the chassis.
+zx::SpriteImage CementMixer(Color cab, Color drum) {
+    const Rig r = TruckRig(3.8f);
+    SpriteCanvas s = Canvas(r.plan);
+    Cab(s, r, cab);
+    const Plan& p = r.plan;
+    const float top = Front(p) - r.cabLength - 0.08f;
+    const float hw = p.width * 0.5f - 0.05f;
+    s.pen.Rect(-hw + 0.1f, Rear(p) + 0.05f, hw - 0.1f, top, Hex(0x3b3e44));
+    const float cy = (top + Rear(p)) * 0.5f;
+    const float ry = (top - Rear(p)) * 0.5f - 0.05f;
+    s.pen.OutlinedEllipse({0, cy}, hw, ry,
+                          Paint::Linear(Tint(drum, 0.4f), Shade(drum, 0.7f), {-hw, 0}, {hw, 0}),
+                          Shade(drum, 0.5f), kOutline);
+    const Color stripe = Hex(0xf2c230);
+    for (float y = cy - ry + 0.3f; y < cy + ry - 0.2f; y += 0.45f)
+        s.pen.Line({-hw * 0.8f, y}, {hw * 0.8f, y + 0.25f}, 0.09f, stripe);
+    return s.Take();
+}
+
+// A semi: a cab with its own nose, a gap, and a long box trailer.
+zx::SpriteImage Semi(Color cab, Color trailer) {
+    const Rig r = TruckRig(5.6f);
+    SpriteCanvas s = Canvas(r.plan);
+    const Plan& p = r.plan;
+    Wheels(s.pen, p, Rear(p) + 0.5f, Rear(p) + 1.0f);
+    Wheels(s.pen, p, Front(p) - 0.42f, Front(p) - 1.1f);
+    const float trailerTop = Front(p) - r.cabLength - 0.25f;
+    Box(s.pen, p, trailerTop, trailer, 0.5f);
+    const float hw = p.width * 0.5f;
+    s.pen.Rect(-0.12f, trailerTop, 0.12f, trailerTop + 0.25f, Hex(0x2a2c31));
+    Body(s.pen, p, cab, trailerTop + 0.18f, Front(p), p.frontRadius, 0.06f);
+    Glass(s.pen, Front(p) - 0.14f, Front(p) - 0.38f, hw - 0.1f, hw - 0.12f);
+    s.pen.OutlinedRoundedRect(-hw + 0.12f, trailerTop + 0.25f, hw - 0.12f, Front(p) - 0.38f, 0.06f,
+                              Tint(cab, 0.12f), Shade(cab, 0.65f), 0.02f);
+    Lights(s.pen, p, Front(p), Rear(p));
+    Mirrors(s.pen, p, Front(p) - 0.3f, cab);
+    return s.Take();
+}
+
+// A dump truck: the cab and an open steel bed of gravel.
+zx::SpriteImage DumpTruck(Color c) {
+    const Rig r = TruckRig(3.7f);
+    SpriteCanvas s = Canvas(r.plan);
+    Cab(s, r, c);
+    const Plan& p = r.plan;
+    const float top = Front(p) - r.cabLength - 0.06f;
+    const float hw = p.width * 0.5f;
+    s.pen.OutlinedRoundedRect(-hw, Rear(p), hw, top, 0.05f, Shade(c, 0.85f), Shade(c, 0.5f),
+                              kOutline);
+    s.pen.RoundedRect(-hw + 0.1f, Rear(p) + 0.1f, hw - 0.1f, top - 0.1f, 0.08f,
+                      Paint::Linear(Hex(0x9a8d7c), Hex(0x6f6457), {0, top}, {0, Rear(p)}));
+    s.pen.Grain(-hw + 0.1f, Rear(p) + 0.1f, hw - 0.1f, top - 0.1f, 0.25f, 71u);
+    return s.Take();
+}
+
 zx::SpriteImage MilitaryTruck() {
     const Color olive = Hex(kOlive.rgb);
     const Rig r = TruckRig(3.6f);
@@ -563,6 +640,12 @@ void AddCarRecipes(std::vector<SpriteRecipe>& out) {
     AddColours(out, "Jeep", {kGreen, kYellow, kBlack, kWhite},
                [](Color c) { return Jeep(c, false, false); });
     Add(out, "Car_Taxi_Yellow", Taxi);
+    Add(out, "Car_BoxTruck_Red", [] { return Truck(Hex(kRed.rgb), Hex(0xc8322c)); });
+    Add(out, "Car_Tanker_Silver", [] { return Tanker(Hex(kRed.rgb), Hex(kSilver.rgb)); });
+    Add(out, "Car_CementMixer_Orange", [] { return CementMixer(Hex(kOrange.rgb), Hex(0xdfe2e6)); });
+    Add(out, "Car_Semi_Red", [] { return Semi(Hex(kRed.rgb), Hex(0xb8322d)); });
+    Add(out, "Car_Semi_Yellow", [] { return Semi(Hex(kBlue.rgb), Hex(kYellow.rgb)); });
+    Add(out, "Car_DumpTruck_Red", [] { return DumpTruck(Hex(kRed.rgb)); });
     Add(out, "Car_Hearse_Black", [] { return Hearse(Hex(0x1e2025)); });
     Add(out, "Car_FireTruck_Red", FireTruck);
     Add(out, "Car_Ambulance_White", [] {

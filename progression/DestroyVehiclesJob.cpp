@@ -7,4 +7,8 @@ void DestroyVehiclesJob::Start() {
     numberOfDestroyedVehicles = 0;
 }
 
+void DestroyVehiclesJob::IncrementDestroyedVehicles(bool /*destroyedByBomb*/) {
+    ++numberOfDestroyedVehicles;
+}
+
 }  // namespace Zandrix

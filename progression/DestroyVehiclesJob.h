@@ -16,6 +16,8 @@ public:
     /// The common start, then the count starts again.
     void Start() override;
     VehicleType GetVehicleType() const { return vehicleType; }
+    /// One more target vehicle wrecked (by the player's bomb when destroyedByBomb).
+    void IncrementDestroyedVehicles(bool destroyedByBomb);
 
     /// Vehicles to wreck.
     int numberOfVehiclesToDestroy = 0;

@@ -22,6 +22,8 @@ public:
 
     /// A job is active and the mode is not arcade.
     bool AreJobsActive() const;
+    /// Jobs are active and the active job is still ongoing.
+    bool IsJobOngoing() const { return AreJobsActive() && activeJob->IsOngoing(); }
     /// The active job, or null.
     Job* GetActiveJob() const { return activeJob.get(); }
     /// The active job when its exact class is T; otherwise logs "Current job isnt of type "

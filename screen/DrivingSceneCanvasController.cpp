@@ -85,6 +85,7 @@ void DrivingSceneCanvasController::OnStart() {
 }
 
 void DrivingSceneCanvasController::StartDrivingForTheFirstTime() {
+    ThumbHasBeenPressedForTheFirstTime = true;
     gameStarted = true;
     SetActive(StoreButton, false);
 }

@@ -38,6 +38,8 @@ public:
     zx::RoutineHandle ShieldDeflectorCoroutine;
     /// The ShieldDeflector shield is up: hits cost no speed, control or hit points.
     bool IsShieldActive = false;
+    /// The first valid thumb press of the run happened.
+    bool ThumbHasBeenPressedForTheFirstTime = false;
     /// The run is under way.
     bool gameStarted = false;
     /// True until the run reaches its pregame stage.
@@ -48,6 +50,8 @@ public:
     bool isGameOver = false;
     /// Coins collected in this run.
     int coins = 0;
+    /// Traffic cars hit in this scene (rewarded hits).
+    int carsHit = 0;
 
     // Interface pieces, set when the scene is built.
     /// The interface canvas, hidden while the tutorial's video plays.
@@ -103,6 +107,8 @@ public:
     void collectedCoin(int coinsToAdd) override;
     void IncrementContextualCoinCounter(zx::Vec2 screenPosition, int score,
                                         bool showPlusOneIcon) override;
+    /// Hides the plus labels (none exist yet).
+    void disablePlusOne() {}
     /// At most once per 0.5 s of game time: the pick-up sound and one bomb on the display.
     void collectBomb() override;
     void useBomb() override;

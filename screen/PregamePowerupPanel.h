@@ -17,6 +17,8 @@ class PregamePowerupPanel : public zx::Component {
 public:
     /// The powerup records the panel switches (none: no powerup is active).
     std::shared_ptr<PowerupCompendium> Compendium;
+    /// The panel shows its buttons.
+    bool isShowing = false;
     /// The popup the panel opened, if any.
     zx::Ref<zx::GameObject> popup;
 

@@ -10,6 +10,8 @@ public:
     /// Stopped by the wreck.
     bool stopped = false;
 
+    using AutonomousVehicle::Stop;
+
     void OnStart() override;
     /// Stands still from now on.
     void Stop();

@@ -100,12 +100,12 @@ TEST_F(TrafficTest, TheChaseFlagClearsThreeSecondsAfterTheChaseEnds) {
     CarSpawner& director = Director();
     Frames(1);
     Zandrix::Bus::Instance().ChasingStarted();
-    EXPECT_TRUE(director.isChaseOngoing);
+    EXPECT_TRUE(director.chaseInOngoing);
     Zandrix::Bus::Instance().ChasingStop();
     Frames(170);
-    EXPECT_TRUE(director.isChaseOngoing);
+    EXPECT_TRUE(director.chaseInOngoing);
     Frames(20);
-    EXPECT_FALSE(director.isChaseOngoing);
+    EXPECT_FALSE(director.chaseInOngoing);
 }
 
 TEST_F(TrafficTest, EveryDestroyedVehicleCountsOnce) {

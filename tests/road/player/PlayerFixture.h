@@ -144,6 +144,8 @@ protected:
         Traffic t;
         t.vehicle = &o.AddComponent<Zandrix::AutonomousVehicle>();
         t.vehicle->VehicleForwardSpeed = forwardSpeed;
+        // It keeps this speed and its place: driving on, it would run into the car again.
+        t.vehicle->SetEnabled(false);
         auto part = [&](const char* tag, zx::Vec2 centre, zx::Vec2 size) {
             zx::GameObject& p = engine->CreateObject(tag);
             p.tag = tag;
