@@ -399,7 +399,7 @@ zx::SpriteImage Truck(Color cab, Color load) {
 // A tank trailer behind the cab: a long rounded cylinder lit from the left, with its bands and
 // the walkway on top.
 zx::SpriteImage Tanker(Color cab, Color tank) {
-    const Rig r = TruckRig(4.6f);
+    const Rig r = TruckRig(4.3f);
     SpriteCanvas s = Canvas(r.plan);
     Cab(s, r, cab);
     const Plan& p = r.plan;
@@ -425,7 +425,7 @@ zx::SpriteImage CementMixer(Color cab, Color drum) {
     const Plan& p = r.plan;
     const float top = Front(p) - r.cabLength - 0.08f;
     const float hw = p.width * 0.5f - 0.05f;
-    s.pen.Rect(-hw + 0.1f, Rear(p) + 0.05f, hw - 0.1f, top, Hex(0x3b3e44));
+    s.pen.Rect(-hw + 0.1f, Rear(p), hw - 0.1f, top, Hex(0x3b3e44));
     const float cy = (top + Rear(p)) * 0.5f;
     const float ry = (top - Rear(p)) * 0.5f - 0.05f;
     s.pen.OutlinedEllipse({0, cy}, hw, ry,
@@ -439,7 +439,7 @@ zx::SpriteImage CementMixer(Color cab, Color drum) {
 
 // A semi: a cab with its own nose, a gap, and a long box trailer.
 zx::SpriteImage Semi(Color cab, Color trailer) {
-    const Rig r = TruckRig(5.6f);
+    const Rig r = TruckRig(4.4f);
     SpriteCanvas s = Canvas(r.plan);
     const Plan& p = r.plan;
     Wheels(s.pen, p, Rear(p) + 0.5f, Rear(p) + 1.0f);

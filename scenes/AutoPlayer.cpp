@@ -130,7 +130,7 @@ void AutoPlayer::OnFrame() {
                 return;
             if (car && car->onContinueScreen)
                 car->quitPlaying();
-            EndRun("wrecked");
+            EndRun(cause_.empty() ? "wrecked" : ("wrecked by " + cause_).c_str());
             phase_ = Phase::Reloading;
             phaseClock_ = -kReloadPause;
             Extensions::WaitAndDoIgnoringTimeScale(*this, kReloadPause, [this] {
@@ -146,7 +146,8 @@ void AutoPlayer::BeginRun(VehicleController& car) {
     phase_ = Phase::Waiting;
     phaseClock_ = 0.0f;
     length_ = runSeconds_ = slowMotion_ = 0.0f;
-    hits_ = 0;
+    hits_ = carsHit_ = coins_ = 0;
+    cause_.clear();
     laneX_ = car.transform().position().x;
     // A hit is a frame in which the car was hit or wrecked (a crash may raise both).
     const auto hit = [this] {
@@ -157,7 +158,11 @@ void AutoPlayer::BeginRun(VehicleController& car) {
     };
     Bus& bus = Bus::Instance();
     bus.CarSideCollision.Add(*this, hit);
-    bus.Wrecked.Add(*this, hit);
+    bus.Wrecked.Add(*this, [this, hit] {
+        hit();
+        if (const VehicleController* wrecked = car_.Get())
+            cause_ = WreckCause(*wrecked);
+    });
 }
 
 void AutoPlayer::Drive(VehicleController& car) {
@@ -167,6 +172,10 @@ void AutoPlayer::Drive(VehicleController& car) {
     runSeconds_ += zx::Time::deltaTime();
     if (zx::Time::timeScale() < 1.0f)
         slowMotion_ += real;
+    if (const auto* screen = DrivingSceneCanvasController::Instance()) {
+        carsHit_ = screen->carsHit;
+        coins_ = screen->coins;
+    }
 
     // Now and then the finger comes off: slow motion, the fire button under the car.
     fingerClock_ -= real;
@@ -227,6 +236,35 @@ float AutoPlayer::SafestLaneX(const VehicleController& car) const {
     return LaneCenterX(best);
 }
 
+std::string AutoPlayer::WreckCause(const VehicleController& car) const {
+    const zx::Vec2 p = car.transform().position().xy();
+    const char* nearest = nullptr;
+    float best = 4.0f;  // world units: only what touches the car
+    for (const char* tag : kObstacleTags)
+        for (const zx::GameObject* o : gameObject().engine().FindAllWithTag(tag))
+            for (const zx::BoxShape* shape : o->GetComponentsInChildren<zx::BoxShape>()) {
+                const zx::OrientedBox box = shape->worldBox();
+                const zx::Vec2 half = box.boundsHalf();
+                const float dx = std::max(std::fabs(box.centre.x - p.x) - half.x, 0.0f);
+                const float dy = std::max(std::fabs(box.centre.y - p.y) - half.y, 0.0f);
+                const float d = std::sqrt(dx * dx + dy * dy);
+                if (d < best) {
+                    best = d;
+                    nearest = tag;
+                }
+            }
+    if (!nearest)
+        return {};
+    const std::string_view tag = nearest;
+    if (tag == "EnemyCar")
+        return "traffic";
+    if (tag == "RodeBlock")
+        return "a roadblock";
+    if (tag == "Block")
+        return "a barrier";
+    return "a wall";
+}
+
 void AutoPlayer::PutFinger(zx::Vec2 screen) {
     zx::Input& input = InputOf(gameObject().engine());
     if (fingerDown_)
@@ -250,9 +288,11 @@ void AutoPlayer::EndRun(const char* how) {
     ++runs_;
     // The seed lets the run be repeated with --seed.
     const std::string line = zx::Format(
-        "run {0}: length {1} units in {2} s, slow motion {3} s, hits {4}, ended: {5}, seed {6}",
+        "run {0}: length {1} units in {2} s, slow motion {3} s, hits {4}, traffic wrecked {5}, "
+        "coins {6}, ended: {7}, seed {8}",
         runs_, static_cast<int>(std::lround(length_)), std::lround(runSeconds_ * 10.0f) / 10.0,
-        std::lround(slowMotion_ * 10.0f) / 10.0, hits_, how, gameObject().engine().random().seed());
+        std::lround(slowMotion_ * 10.0f) / 10.0, hits_, carsHit_, coins_, how,
+        gameObject().engine().random().seed());
     Say(line);
 }
 

@@ -17,8 +17,8 @@ class VehicleController;
 /// from walls and traffic), lifts it now and then for slow motion, and after a wreck declines
 /// the continue and loads "main" again by name. Without fuel it says so once and waits for a
 /// canister to refill. Each run ends with one line: its length, its time in slow motion, its
-/// hits, how it ended and the seed of the random source. Lives on an object that survives
-/// scene changes.
+/// hits, the traffic cars it wrecked with the coins they and the pick-ups paid, how it ended
+/// and the seed of the random source. Lives on an object that survives scene changes.
 class AutoPlayer : public zx::Component {
 public:
     /// Marks the tutorial finished and makes the player; it opens "main" on its first frame.
@@ -49,6 +49,7 @@ private:
     void EndRun(const char* how);
     void Drive(VehicleController& car);
     float SafestLaneX(const VehicleController& car) const;
+    std::string WreckCause(const VehicleController& car) const;
     void PutFinger(zx::Vec2 screen);
     void LiftFinger();
     void Say(const std::string& line) const;
@@ -66,6 +67,9 @@ private:
     float runSeconds_ = 0.0f;  // game seconds
     float slowMotion_ = 0.0f;  // real seconds below full speed
     int hits_ = 0;
+    int carsHit_ = 0;    // traffic cars the run wrecked, as the driving screen counts them
+    int coins_ = 0;      // coins the run collected
+    std::string cause_;  // what the car ran into when it was wrecked
     uint64_t lastHitFrame_ = UINT64_MAX;
     float laneX_ = 0.0f;
 };

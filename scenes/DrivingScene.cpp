@@ -33,6 +33,7 @@
 #include "scenes/AudioTemplates.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/RoadTemplates.h"
+#include "scenes/TrafficTemplates.h"
 #include "screen/ApproachingIndicatorOverseer.h"
 #include "screen/BombsBar.h"
 #include "screen/DrivingSceneCanvasController.h"
@@ -57,6 +58,12 @@ using H = SceneHandle;
 constexpr zx::Vec3 kTrafficDirectorPosition{0.0f, 15.0f, 0.0f};
 constexpr float kLaneRowAheadY = 10.0f;
 constexpr float kLaneRowBehindY = -7.0f;
+
+// The two catalogues the traffic director draws from.
+struct Traffic {
+    std::shared_ptr<AutonomousVehicleLibrary> vehicles;
+    std::shared_ptr<PoliceVehicleLibrary> police;
+};
 
 zx::GameObject& Child(zx::Engine& engine, zx::GameObject& parent, std::string name) {
     zx::GameObject& child = engine.CreateObject(std::move(name));
@@ -103,10 +110,23 @@ void BuildCamera(zx::Engine& engine) {
     o.AddComponent<screenShaker>().cameraToShake = &camera;
 }
 
-void BuildTraffic(zx::Engine& engine) {
+// The traffic director with its editor values: the first chase 20 to 40 s of game time into the
+// scene; a civilian every 10 / road speed x 1.2 s in Normal traffic, twice as often in Heavy.
+void BuildTraffic(zx::Engine& engine, const Traffic& traffic) {
     zx::GameObject& o = engine.CreateObject("CarSpawner");
     o.transform().SetPosition(kTrafficDirectorPosition);
     auto& spawner = o.AddComponent<CarSpawner>();
+    spawner.MinimumModeSwitchDelay = 20.0f;
+    spawner.MaximumModeSwitchDelay = 40.0f;
+    spawner.TutorialSpawnFactor = 0.5f;
+    spawner.VehicleSpawnDelay = 1.2f;
+    spawner.NormalTrafficFactor = 1.0f;
+    spawner.HeavyTrafficFactor = 0.5f;
+    spawner.SpawnJobVehicleMinDelay = 4.0f;
+    spawner.SpawnJobVehicleMaxDelay = 8.0f;
+    spawner.AutonomousVehicleLibrary = traffic.vehicles;
+    spawner.PoliceVehicleLibrary = traffic.police;
+    spawner.Road = engine.FindFirstOfType<Road>();
     for (LaneSpawn* lane : BuildLaneSpawnRow(engine, o.transform(), kLaneRowAheadY))
         spawner.LaneSpawnsAhead.emplace_back(lane);
     zx::GameObject& behind = Child(engine, o, "LaneSpawnsBehind");
@@ -238,8 +258,8 @@ void BuildInterface(zx::Engine& engine) {
     canvasObject.AddComponent<DrivingSceneStarter>();
 }
 
-void BuildDrivingScene(zx::Engine& engine,
-                       const std::shared_ptr<PlayableVehicleLibrary>& catalogue) {
+void BuildDrivingScene(zx::Engine& engine, const std::shared_ptr<PlayableVehicleLibrary>& catalogue,
+                       const Traffic& traffic) {
     // The systems the scene relies on, in the order the frame should run them.
     engine.GetSystem<zx::PhysicsWorld>();
     engine.GetSystem<zx::Input>();
@@ -253,7 +273,7 @@ void BuildDrivingScene(zx::Engine& engine,
     BuildLaneBanks(engine, BuildRoad(engine));
     engine.Instantiate(RoadTemplateNames::DespawnColliders);
     engine.Instantiate(RoadTemplateNames::Environment);
-    BuildTraffic(engine);
+    BuildTraffic(engine, traffic);
     BuildPickupSpawners(engine);
     if (engine.HasTemplate(kAudioTemplate))
         engine.Instantiate(kAudioTemplate);
@@ -278,8 +298,11 @@ void RegisterDrivingScene(zx::Engine& engine, std::shared_ptr<PlayableVehicleLib
     }
     RegisterPickupTemplates(engine);
     RegisterRoadTemplates(engine, *catalogue, MakePlayerCar);
-    engine.RegisterScene(kDrivingSceneName, kDrivingSceneBuildIndex,
-                         [&engine, catalogue] { BuildDrivingScene(engine, catalogue); });
+    const Traffic traffic{RegisterTrafficTemplates(engine),
+                          std::make_shared<PoliceVehicleLibrary>()};
+    engine.RegisterScene(kDrivingSceneName, kDrivingSceneBuildIndex, [&engine, catalogue, traffic] {
+        BuildDrivingScene(engine, catalogue, traffic);
+    });
 }
 
 void DrivingSceneStarter::OnStart() {
