@@ -145,8 +145,11 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
-private:
+    /// One pass of the mode switch: waits (no wait after a chase; in 0.5 s steps while the
+    /// tutorial runs), chooses the next mode and starts its routine, which carries on.
     zx::Routine RepeatedlyWaitAndChangeSpawningMode();
+
+private:
     TrafficMode ChooseNextMode();
     float RoadSpeed() const;
 };
