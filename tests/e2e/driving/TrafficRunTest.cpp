@@ -1,0 +1,111 @@
+// The real driving scene with its traffic, headless and seeded: a touch starts the run, the
+// traffic director fills the road from its lane points ahead and switches to a chase first,
+// and a traffic car the player's car runs into pays its coins.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "e2e/driving/DrivingGame.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputScript.h"
+#include "frame/GameManager.h"
+#include "frame/Preferences.h"
+#include "road/LaneSpawn.h"
+#include "road/player/VehicleController.h"
+#include "support/EngineTest.h"
+#include "traffic/AutonomousVehicle.h"
+#include "traffic/CarSpawner.h"
+
+namespace {
+
+using Zandrix::VehicleController;
+
+class TrafficRunTest : public zxtest::EngineTest {
+protected:
+    void SetUp() override {
+        drivingtest::SetUpDrivingGame(*engine);
+        zx::Random::InitState(20261227u);
+        engine->LoadScene(Zandrix::kDrivingSceneName);
+        Frames(3);
+        car = VehicleController::Instance();
+        ASSERT_NE(car, nullptr);
+        engine->GetSystem<zx::Input>().Play(
+            zx::InputScript().TouchDown(0, 1, drivingtest::StartAreaMiddle(*engine)));
+        Frames(2);
+        ASSERT_FALSE(car->prePlay) << "the touch starts the run";
+        // The run must last the minute: the traffic may still be hit, the car takes no harm.
+        car->InvencibleMode = true;
+    }
+
+    std::vector<std::string> ModeLines() const {
+        std::vector<std::string> lines;
+        for (const auto& e : log.entries())
+            if (e.message.rfind("Traffic mode is now ", 0) == 0)
+                lines.push_back(e.message);
+        return lines;
+    }
+
+    VehicleController* car = nullptr;
+};
+
+TEST_F(TrafficRunTest, TrafficComesFromThePointsAheadAndTheFirstSwitchIsAChase) {
+    const Zandrix::CarSpawner* director = Zandrix::CarSpawner::Instance();
+    ASSERT_NE(director, nullptr);
+    std::vector<zx::Vec3> points;
+    for (const auto& p : director->LaneSpawnsAhead)
+        points.push_back(p->position());
+    ASSERT_EQ(points.size(), 5u);
+
+    std::map<const zx::GameObject*, zx::Vec3> seen;  // where each car was first seen
+    size_t most = 0;
+    for (int frame = 0; frame < 3600; ++frame) {
+        Frames(1);
+        const auto cars = engine->FindAllWithTag("EnemyCar");
+        most = std::max(most, cars.size());
+        for (const zx::GameObject* o : cars)
+            if (!seen.count(o))
+                seen[o] = o->transform().position();
+    }
+    EXPECT_GE(seen.size(), 20u) << "a minute of traffic";
+    EXPECT_LE(most, 40u) << "the road keeps a bounded number of cars";
+    for (const auto& [object, at] : seen) {
+        bool onAPoint = false;
+        for (const zx::Vec3& p : points)
+            onAPoint = onAPoint || (std::fabs(at.x - p.x) < 0.05f && std::fabs(at.y - p.y) < 0.5f);
+        EXPECT_TRUE(onAPoint) << "a car first seen at " << at.x << ", " << at.y;
+    }
+    const std::vector<std::string> modes = ModeLines();
+    ASSERT_GE(modes.size(), 2u);
+    EXPECT_EQ(modes[0], "Traffic mode is now Pursuit");
+    EXPECT_TRUE(modes[1] == "Traffic mode is now Normal" || modes[1] == "Traffic mode is now Heavy")
+        << modes[1];
+    EXPECT_FALSE(car->isCarWrecked);
+}
+
+TEST_F(TrafficRunTest, ACarHitAheadPaysItsCoinsAndNoScore) {
+    Frames(120);
+    Zandrix::CarSpawner::Instance()->RemoveAllCars();
+    Frames(1);
+    const zx::Vec3 at = car->transform().position();
+    // Right at the car's nose: however fast the bus turns out to drive, the car runs into it.
+    zx::GameObject* bus = engine->Instantiate("Traffic_Bus_Yellow", {at.x, at.y + 2.0f, 0.0f}, 0);
+    ASSERT_NE(bus, nullptr);
+    const int earned = bus->GetComponent<Zandrix::AutonomousVehicle>()->ScoreEarned;
+    ASSERT_GT(earned, 0);
+    const int coins = Zandrix::Preferences::GetCoins();
+    float score = Zandrix::GameManager::PreciseScore();
+    float scoreAtHit = 0.0f;
+    for (int i = 0; i < 300 && Zandrix::Preferences::GetCoins() == coins; ++i) {
+        score = Zandrix::GameManager::PreciseScore();
+        Frames(1);
+        scoreAtHit = Zandrix::GameManager::PreciseScore() - score;
+    }
+    EXPECT_EQ(Zandrix::Preferences::GetCoins() - coins, earned) << "the stored coins";
+    // The distance still scores a point or so a tick; the hit itself adds nothing.
+    EXPECT_LT(scoreAtHit, static_cast<float>(earned) / 2.0f);
+}
+
+}  // namespace
