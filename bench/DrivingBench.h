@@ -1,6 +1,7 @@
 #pragma once
-// The real driving scene "main" running at full speed (headless, or drawn in a window), and the
-// same boxes in a bare b2World stepped by hand, for the driving benchmarks.
+// The real driving scene "main" running at full speed (headless, or drawn in a window), without
+// traffic or in Heavy traffic, and the same boxes in a bare b2World stepped by hand, for the
+// driving benchmarks.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -34,6 +35,8 @@
 #include "scenes/InterfaceTemplates.h"
 #include "scenes/ManagerTemplates.h"
 #include "scenes/VehicleCatalogue.h"
+#include "traffic/AutonomousVehicle.h"
+#include "traffic/CarSpawner.h"
 
 namespace drivingbench {
 
@@ -43,6 +46,8 @@ constexpr float kStep = 0.02f;
 constexpr float kMagnetRestartDistance = 1.0f;
 const b2Vec2 kMagnetStart{-2.0f, 10.0f};
 constexpr float kMagnetSpeed = 13.97f;
+// The Heavy traffic's base interval: about 20 vehicles on the road at the top speed.
+constexpr float kHeavySpawnDelay = 4.0f;
 
 /// CPU seconds of the calling thread: the frame's own work, without the waits of a busy machine
 /// and without the software rasteriser's worker threads.
@@ -59,14 +64,15 @@ struct SwapStopwatch : zx::EngineSystem {
     double beforeSwap = 0.0;
 };
 
-/// The driving scene on the engine, running; drawn in a window when windowed.
+/// The driving scene on the engine, running; drawn in a window when windowed. Without traffic,
+/// or in Heavy traffic for good (no mode switch), the car unharmed by it.
 struct DrivingScene {
     zx::Engine engine;
     Zandrix::Road* road = nullptr;
     SwapStopwatch* stopwatch = nullptr;
     int frame = 0;
 
-    explicit DrivingScene(bool windowed = false) {
+    explicit DrivingScene(bool windowed = false, bool heavyTraffic = false) {
         zx::Log::SetEchoToStderr(false);
         Zandrix::LaunchOptions options;
         options.headless = !windowed;
@@ -86,6 +92,18 @@ struct DrivingScene {
         manager->GetComponent<Zandrix::GameManager>()->BypassRemote = true;
         engine.LoadScene(Zandrix::kDrivingSceneName);
         engine.RunFrames(3, kFrame);
+        if (auto* director = Zandrix::CarSpawner::Instance()) {
+            if (heavyTraffic) {
+                director->StopAllRoutines();
+                director->mode = Zandrix::CarSpawner::TrafficMode::Heavy;
+                director->VehicleSpawnDelay = kHeavySpawnDelay;
+                director->HasStartedSpawning = true;
+                if (auto* car = Zandrix::VehicleController::Instance())
+                    car->InvencibleMode = true;
+            } else {
+                director->testingMode = Zandrix::CarSpawner::TestingMode::Chasers;
+            }
+        }
         auto& input = engine.GetSystem<zx::Input>();
         input.InjectTouchDown(1, Finger(0));
         engine.RunFrames(60, kFrame);  // full time
@@ -122,7 +140,8 @@ struct RawScene {
     b2Body* car = nullptr;
     std::vector<b2Body*> carried;  // moved by the road
     std::vector<b2Body*> magnets;  // flying at the car (bomb pick-ups under the magnet)
-    float roadSpeed = 0.0f;        // world units per second
+    std::vector<std::pair<b2Body*, b2Vec2>> traffic;  // driving at their own velocities
+    float roadSpeed = 0.0f;                           // world units per second
     float accumulator = 0.0f;
     int frame = 0;
 
@@ -140,12 +159,16 @@ struct RawScene {
             if (!body) {
                 b2BodyDef d;
                 const bool isCar = playerCar && rb == playerCar->carRigidbody.Get();
-                d.type = isCar ? b2_dynamicBody : b2_kinematicBody;
+                const bool isTraffic = rb && rb->GetComponent<Zandrix::AutonomousVehicle>();
+                d.type = isCar || isTraffic ? b2_dynamicBody : b2_kinematicBody;
+                d.fixedRotation = isTraffic;
                 const zx::Vec3 at = rb ? rb->transform().position() : zx::Vec3{};
                 d.position.Set(at.x, at.y);
                 body = world.CreateBody(&d);
                 if (isCar)
                     car = body;
+                else if (isTraffic)
+                    traffic.emplace_back(body, b2Vec2(rb->velocity().x, rb->velocity().y));
                 else if (!rb && roadTransform && shape->transform().IsChildOf(*roadTransform))
                     carried.push_back(body);
                 else if (rb && rb->GetComponent<Zandrix::coins>())
@@ -187,6 +210,13 @@ struct RawScene {
                 b2Vec2 v = to;
                 v.Normalize();
                 b->SetLinearVelocity(kMagnetSpeed * v);
+            }
+            for (auto& [b, v] : traffic) {
+                // Traffic too loops over the screens, as cars come and go.
+                if (b->GetPosition().y < -12.0f || b->GetPosition().y > 30.0f)
+                    b->SetTransform({b->GetPosition().x, b->GetPosition().y < 0.0f ? 25.0f : -8.0f},
+                                    0.0f);
+                b->SetLinearVelocity(v);
             }
             world.Step(kStep, 8, 3);
         }

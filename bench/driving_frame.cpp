@@ -1,8 +1,10 @@
 // One frame (1/60 s) of the real driving scene "main" at full speed, headless: the run started,
-// the finger held and swinging across the road, full time, the road at its top speed. Beside
-// it, bare Box2D doing the same physics work: the scene's own boxes (the car, the road chunks'
-// sensors, the lane sensors and the despawn colliders) in one b2World, the road's boxes carried
-// by kinematic bodies at the road's speed, stepped at the same 0.02 s cadence.
+// the finger held and swinging across the road, full time, the road at its top speed; first
+// without traffic, then in Heavy traffic (about 20 vehicles, the car unharmed by them). Beside
+// each, bare Box2D doing the same physics work: the scene's own boxes (the car, the traffic,
+// the road chunks' sensors, the lane sensors and the despawn colliders) in one b2World, the
+// road's boxes carried by kinematic bodies at the road's speed, the traffic as dynamic bodies
+// at their own speeds, stepped at the same 0.02 s cadence.
 // The same frame drawn in a window (run under xvfb-run; skipped without a display) is timed up
 // to the buffer swap in CPU time of the main thread, beside bare Box2D plus raw GL drawing the
 // frame's own quads.
@@ -79,6 +81,44 @@ void BM_DrivingFrameOverRawBox2D(benchmark::State& state) {
     RawScene raw(scene);
     drivingbench::TimeInTurn(
         state, [&] { scene.Step(); }, [&] { raw.Step(); }, [] {});
+}
+
+DrivingScene& HeavyTrafficScene() {
+    static DrivingScene scene(false, true);
+    return scene;
+}
+
+double TrafficCount(const DrivingScene& scene) {
+    return double(scene.engine.FindAllWithTag("EnemyCar").size());
+}
+
+void BM_DrivingFrameHeavyTraffic(benchmark::State& state) {
+    DrivingScene& scene = HeavyTrafficScene();
+    double vehicles = 0.0;
+    for (auto _ : state) {
+        scene.Step();
+        vehicles += TrafficCount(scene);
+    }
+    auto& world = scene.engine.GetSystem<zx::PhysicsWorld>();
+    state.counters["vehicles"] = vehicles / double(state.iterations());
+    state.counters["bodies"] = double(world.bodyCount());
+    state.counters["shapes"] = double(world.shapeCount());
+}
+
+void BM_RawBox2DSameTrafficPhysics(benchmark::State& state) {
+    RawScene raw(HeavyTrafficScene());
+    for (auto _ : state)
+        raw.Step();
+    state.counters["bodies"] = double(raw.world.GetBodyCount());
+    state.counters["traffic"] = double(raw.traffic.size());
+}
+
+void BM_HeavyTrafficFrameOverRawBox2D(benchmark::State& state) {
+    DrivingScene& scene = HeavyTrafficScene();
+    RawScene raw(scene);
+    drivingbench::TimeInTurn(
+        state, [&] { scene.Step(); }, [&] { raw.Step(); }, [] {});
+    state.counters["vehicles"] = TrafficCount(scene);
 }
 
 // The windowed scene; null (the benchmark skipped) without a display.
@@ -182,6 +222,9 @@ void BM_DrivingFrameDrawnOverRaw(benchmark::State& state) {
 BENCHMARK(BM_DrivingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawBox2DSamePhysics)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrivingFrameOverRawBox2D)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrivingFrameHeavyTraffic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawBox2DSameTrafficPhysics)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeavyTrafficFrameOverRawBox2D)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrivingFrameDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawBox2DAndGlSameFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrivingFrameDrawnOverRaw)->UseManualTime()->Unit(benchmark::kMicrosecond);
