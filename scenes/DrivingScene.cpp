@@ -32,6 +32,7 @@
 #include "road/player/VehicleController.h"
 #include "scenes/AudioTemplates.h"
 #include "scenes/PickupTemplates.h"
+#include "scenes/PoliceTemplates.h"
 #include "scenes/RoadTemplates.h"
 #include "scenes/TrafficTemplates.h"
 #include "screen/ApproachingIndicatorOverseer.h"

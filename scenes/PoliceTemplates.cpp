@@ -82,4 +82,11 @@ std::shared_ptr<PoliceVehicleLibrary> MakePoliceVehicleLibrary() {
     return library;
 }
 
+VehicleType PoliceVehicleType(PoliceTier tier) {
+    for (const PoliceSize& size : kSizes)
+        if (size.tier == tier)
+            return size.type;
+    return VehicleType::PoliceVehicle;
+}
+
 }  // namespace Zandrix

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "road/VehicleType.h"
+#include "traffic/PoliceTier.h"
 
 namespace Zandrix {
 
@@ -16,5 +18,8 @@ void RegisterPoliceTemplates(zx::Engine& engine);
 /// The library of those templates: every tier in RoadBlocks, Chasers and Followers, the car in
 /// Busteds.
 std::shared_ptr<PoliceVehicleLibrary> MakePoliceVehicleLibrary();
+
+/// The kinds a police vehicle of the tier carries (PoliceVehicle and its size's kind).
+VehicleType PoliceVehicleType(PoliceTier tier);
 
 }  // namespace Zandrix

@@ -8,22 +8,19 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/SpriteRenderer.h"
 #include "frame/FlagsHelper.h"
 #include "road/LaneOccupationChecker.h"
-#include "road/SpriteFitting.h"
+#include "scenes/PoliceTemplates.h"
+#include "scenes/RoadTemplates.h"
 #include "traffic/AutonomousVehicleLibrary.h"
 #include "traffic/CivilianVehicle.h"
+#include "traffic/PoliceVehicleLibrary.h"
 
 namespace Zandrix {
 
 namespace {
 
 using T = VehicleType;
-
-// Cars draw in the default layer at order 10, as the player's car.
-constexpr int kCarOrder = 10;
-constexpr float kStripDepth = 0.12f;
 
 struct TrafficEntry {
     const char* name;
@@ -68,41 +65,21 @@ void RegisterTraffic(zx::Engine& engine, const TrafficEntry& entry) {
         zx::Log::Error(zx::Format("No sprite \"{0}\" for {1}", entry.sprite, entry.name));
         return;
     }
-    const VehicleFit fit = FitVehicleToSprite(*sprite, kStripDepth);
+    const VehicleFit fit = FitVehicleTemplate(*sprite);
     // The root is scaled to the screen like every car, so one lane aside is one lane of art.
     const float lane = Art::ArtLayout::kLaneWidth;
     engine.RegisterTemplate(entry.name, [=](zx::GameObject& root) {
         root.tag = "EnemyCar";
-        auto& body = root.AddComponent<zx::RigidBody>();
+        const VehicleBody parts = BuildVehicleBody(root, *sprite, fit);
+        auto& body = *root.GetComponent<zx::RigidBody>();
         body.SetMass(entry.mass);
         body.SetConstraints(zx::RigidBodyConstraints::FreezeRotation);
-        auto& renderer = root.AddComponent<zx::SpriteRenderer>();
-        renderer.SetSprite(sprite);
-        renderer.sortingOrder = kCarOrder;
-        auto& trigger = root.AddComponent<zx::BoxShape>();
-        trigger.SetTrigger(true);
-        trigger.SetSize(fit.triggerSize.xy());
-
         auto& vehicle = root.AddComponent<CivilianVehicle>();
+        parts.HandTo(vehicle);
         vehicle.Type = entry.type;
         vehicle.ScoreEarned = entry.score;
         vehicle.isHeavyVehicle = FlagsHelper::IsSet(entry.type, T::BigVehicle);
-        vehicle.GameplaySprite = sprite;
-        vehicle.VehicleSpriteRendererToOverride = &renderer;
-        vehicle.BodyTrigger = &trigger;
         vehicle.Body = &body;
-
-        auto shape = [&](const char* name, const char* tag, zx::Vec3 centre, zx::Vec3 size) {
-            zx::GameObject& o = Child(root, name);
-            o.tag = tag;
-            auto& box = o.AddComponent<zx::BoxShape>();
-            box.SetCentre(centre.xy());
-            box.SetSize(size.xy());
-            return &box;
-        };
-        vehicle.BodyCollider = shape("Body", "body", fit.bodyCenter, fit.bodySize);
-        vehicle.FrontCollider = shape("Front", "front", fit.frontCenter, fit.frontSize);
-        vehicle.BackCollider = shape("Back", "back", fit.backCenter, fit.backSize);
 
         // Occupancy triggers one lane aside; on the vehicle's own body they never see it.
         auto side = [&](const char* name, float x) {
@@ -121,13 +98,17 @@ void RegisterTraffic(zx::Engine& engine, const TrafficEntry& entry) {
 
 }  // namespace
 
-std::shared_ptr<AutonomousVehicleLibrary> RegisterTrafficTemplates(zx::Engine& engine) {
+std::shared_ptr<AutonomousVehicleLibrary> RegisterTrafficTemplates(
+    zx::Engine& engine, const PoliceVehicleLibrary* police) {
     auto library = std::make_shared<AutonomousVehicleLibrary>();
     for (const TrafficEntry& entry : kTraffic) {
         RegisterTraffic(engine, entry);
         if (engine.HasTemplate(entry.name))
             library->AutonomousVehicles.push_back({entry.name, entry.type});
     }
+    if (police)
+        for (const auto& [tier, name] : police->RoadBlocks)
+            library->AutonomousVehicles.push_back({name, PoliceVehicleType(tier)});
     return library;
 }
 

@@ -7,11 +7,14 @@
 namespace Zandrix {
 
 class AutonomousVehicleLibrary;
+class PoliceVehicleLibrary;
 
 /// Registers the civilian traffic templates, small cars to semis, tankers and buses, each fitted
 /// to its picture like the drivable cars: tagged "EnemyCar", a dynamic body and its trigger on
 /// the root, the "body", "front" and "back" colliders on child objects, and an occupancy trigger
-/// one lane to each side. Returns the catalogue that lists them with their kinds.
-std::shared_ptr<AutonomousVehicleLibrary> RegisterTrafficTemplates(zx::Engine& engine);
+/// one lane to each side. Returns the catalogue that lists them with their kinds, followed by
+/// the roadblock police cars of the police library when one is given.
+std::shared_ptr<AutonomousVehicleLibrary> RegisterTrafficTemplates(
+    zx::Engine& engine, const PoliceVehicleLibrary* police = nullptr);
 
 }  // namespace Zandrix

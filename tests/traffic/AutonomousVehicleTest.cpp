@@ -207,23 +207,21 @@ TEST_F(AutonomousVehicleTest, TheCatalogueTemplatesAreFittedTrafficOfEveryCivili
         EXPECT_EQ(vehicle->FrontCollider->tag(), "front");
         EXPECT_EQ(vehicle->BackCollider->tag(), "back");
         EXPECT_GT(vehicle->FrontCollider->centre().y, vehicle->BackCollider->centre().y);
-        ASSERT_TRUE(vehicle->LeftSide && vehicle->RightSide);
-        EXPECT_LT(vehicle->LeftSide->transform().position().x, -0.5f);
-        EXPECT_GT(vehicle->RightSide->transform().position().x, 0.5f);
         EXPECT_GT(vehicle->ScoreEarned, 0);
         EXPECT_FALSE(o->GetComponent<zx::RigidBody>()->isKinematic());
+        if (o->GetComponent<Zandrix::CivilianVehicle>()) {
+            ASSERT_TRUE(vehicle->LeftSide && vehicle->RightSide);
+            EXPECT_LT(vehicle->LeftSide->transform().position().x, -0.5f);
+            EXPECT_GT(vehicle->RightSide->transform().position().x, 0.5f);
+        }
         all = all | entry.Type;
         engine->Destroy(*o);
     }
-    // The police kinds come with the roadblock cars; every other kind is on the road.
-    const VehicleType police = VehicleType::PoliceVehicle | VehicleType::PoliceCruiser |
-                               VehicleType::PoliceJeep | VehicleType::SwatTruck;
-    for (int bit = 1; bit <= 65536; bit <<= 1) {
-        const auto kind = static_cast<VehicleType>(bit);
-        if (!Zandrix::FlagsHelper::IsSet(police, kind)) {
-            EXPECT_TRUE(Zandrix::FlagsHelper::IsSet(all, kind)) << "no entry of kind " << bit;
-        }
-    }
+    // Random jobs may ask for any kind: each of the seventeen is carried by some entry (the
+    // police kinds by the roadblock cars).
+    for (int bit = 1; bit <= 65536; bit <<= 1)
+        EXPECT_TRUE(Zandrix::FlagsHelper::IsSet(all, static_cast<VehicleType>(bit)))
+            << "no entry of kind " << bit;
 }
 
 TEST_F(AutonomousVehicleTest, SideSensorsSeeTheNextLaneButNeverTheirOwnVehicle) {

@@ -7,8 +7,8 @@
 
 #include "engine/core/Random.h"
 #include "frame/FlagsHelper.h"
-#include "road/Environment.h"
 #include "progression/DestroyVehiclesJob.h"
+#include "road/Environment.h"
 #include "traffic/TrafficFixture.h"
 
 namespace {
@@ -205,10 +205,7 @@ TEST_F(TrafficDirectorTest, AVehicleSpawnsOnAFreePointAheadAndTakesItsLane) {
 }
 
 TEST_F(TrafficDirectorTest, JobVehiclesComeFromEveryMatchingEntry) {
-    auto& entries = director->AutonomousVehicleLibrary->AutonomousVehicles;
-    entries.push_back(
-        {"Police_RoadBlock_Car", VehicleType::PoliceVehicle | VehicleType::PoliceCruiser});
-    director->PoliceVehicleLibrary->RoadBlocks[Zandrix::PoliceTier::Car] = "Police_RoadBlock_Car";
+    const auto& entries = director->AutonomousVehicleLibrary->AutonomousVehicles;
     struct Case {
         VehicleType type;
         size_t count;
@@ -216,20 +213,27 @@ TEST_F(TrafficDirectorTest, JobVehiclesComeFromEveryMatchingEntry) {
     size_t buses = 0;
     for (const auto& e : entries)
         buses += Zandrix::FlagsHelper::IsSet(e.Type, VehicleType::Bus) ? 1 : 0;
+    ASSERT_GT(buses, 1u);
+    // Type 0 takes the whole catalogue, the roadblock police cars included.
     for (Case c : {Case{VehicleType::None, entries.size()}, Case{VehicleType::Bus, buses},
-                   Case{VehicleType::PoliceCruiser, 1u}, Case{VehicleType::SwatTruck, 0u}}) {
-        log.Clear();
-        const Zandrix::DestroyVehiclesJob job(100, 3, c.type);
-        const auto vehicles = director->GetJobVehicles(job);
+                   Case{VehicleType::PoliceVehicle, 3u}, Case{VehicleType::SwatTruck, 1u}}) {
+        const auto vehicles = director->GetJobVehicles(Zandrix::DestroyVehiclesJob(100, 3, c.type));
         EXPECT_EQ(vehicles.size(), c.count) << static_cast<int>(c.type);
-        for (const auto& v : vehicles)
+        for (const auto& v : vehicles) {
             EXPECT_TRUE(c.type == VehicleType::None || Zandrix::FlagsHelper::IsSet(v.Type, c.type));
-        EXPECT_EQ(log.Contains(zx::LogLevel::Error, "Could not find any: SwatTruck"), c.count == 0);
+        }
     }
-    // The civilian candidates leave the roadblock car out, in catalogue order.
+    EXPECT_EQ(log.Count(zx::LogLevel::Error), 0);
+    // The civilian candidates leave the roadblock cars out, in catalogue order.
     const auto civilians = director->GetAllNonPoliceVehicles();
-    EXPECT_EQ(civilians.size(), entries.size() - 1);
+    EXPECT_EQ(civilians.size(), entries.size() - 3);
     EXPECT_EQ(civilians.front().name, entries.front().name);
+
+    DropPoliceEntries();
+    EXPECT_TRUE(
+        director->GetJobVehicles(Zandrix::DestroyVehiclesJob(100, 3, VehicleType::SwatTruck))
+            .empty());
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "Could not find any: SwatTruck"));
 }
 
 TEST_F(TrafficDirectorTest, AnEmptyCandidateListSpawnsNothingAndDrawsNothing) {
@@ -244,6 +248,7 @@ TEST_F(TrafficDirectorTest, AnEmptyCandidateListSpawnsNothingAndDrawsNothing) {
             director->AutonomousVehicleLibrary->AutonomousVehicles.clear();
             cars = director->GetAllNonPoliceVehicles();
         } else {
+            DropPoliceEntries();
             cars = director->GetJobVehicles(Zandrix::DestroyVehiclesJob(100, 3, c.jobType));
         }
         ASSERT_TRUE(cars.empty()) << c.name;

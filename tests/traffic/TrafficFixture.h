@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "frame/FlagsHelper.h"
 #include "road/LaneSpawn.h"
 #include "road/player/PlayerFixture.h"
+#include "scenes/PoliceTemplates.h"
 #include "scenes/TrafficTemplates.h"
 #include "traffic/AutonomousVehicleLibrary.h"
 #include "traffic/CarSpawner.h"
@@ -13,9 +15,9 @@
 
 namespace traffictest {
 
-/// The small driving world of the player's car tests, with the game's civilian templates in
-/// the traffic director's catalogue, an empty police library, the first thumb press made and
-/// full time. The director's own routines are stopped, so that no mode switch interferes.
+/// The small driving world of the player's car tests, with the game's traffic catalogue (the
+/// civilian templates and the roadblock police cars) and police library, the first thumb press made
+/// and full time. The director's own routines are stopped, so that no mode switch interferes.
 class TrafficFixture : public playertest::PlayerFixture {
 protected:
     Zandrix::CarSpawner* director = nullptr;
@@ -25,8 +27,10 @@ protected:
         director = Zandrix::CarSpawner::Instance();
         ASSERT_NE(director, nullptr);
         director->StopAllRoutines();
-        director->AutonomousVehicleLibrary = Zandrix::RegisterTrafficTemplates(*engine);
-        director->PoliceVehicleLibrary = std::make_shared<Zandrix::PoliceVehicleLibrary>();
+        Zandrix::RegisterPoliceTemplates(*engine);
+        director->PoliceVehicleLibrary = Zandrix::MakePoliceVehicleLibrary();
+        director->AutonomousVehicleLibrary =
+            Zandrix::RegisterTrafficTemplates(*engine, director->PoliceVehicleLibrary.get());
         director->Road = road;
         screen->ThumbHasBeenPressedForTheFirstTime = true;
         Zandrix::Tweaks& t = Zandrix::GameManager::Instance().Settings.Tweaks;
@@ -55,6 +59,13 @@ protected:
         return o ? o->GetComponent<Zandrix::CivilianVehicle>() : nullptr;
     }
     size_t EnemyCars() const { return engine->FindAllWithTag("EnemyCar").size(); }
+    /// Leaves only the civilian entries in the catalogue.
+    void DropPoliceEntries() {
+        auto& entries = director->AutonomousVehicleLibrary->AutonomousVehicles;
+        std::erase_if(entries, [](const Zandrix::AutonomousVehicleTemplate& e) {
+            return Zandrix::FlagsHelper::IsSet(e.Type, Zandrix::VehicleType::PoliceVehicle);
+        });
+    }
 };
 
 }  // namespace traffictest
