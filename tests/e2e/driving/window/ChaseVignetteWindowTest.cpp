@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "frame/Bus.h"
+#include "road/Environment.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -22,6 +23,10 @@ protected:
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
+        // By day: the night's street lights glow on the screen's edges, over the vignette, and
+        // the random time of day depends on every earlier draw of the scene (the traffic's too).
+        if (Zandrix::Environment* environment = Zandrix::Environment::Instance())
+            environment->SetProfile(Zandrix::TimeOfDayProfile::Noon);
     }
 };
 
