@@ -37,14 +37,8 @@ namespace {
 constexpr float kOutOfBounds = 100.0f;
 constexpr const char* kHighlightRenderer = "Highlight Renderer";
 
-JobManager* ExistingJobManager() {
-    if (JobManager* registered = JobManager::RegisteredInstance())
-        return registered;
-    return zx::Engine::Current().FindFirstOfType<JobManager>();
-}
-
 bool AreJobsActive() {
-    const JobManager* jobs = ExistingJobManager();
+    const JobManager* jobs = JobManager::ExistingInstance();
     return jobs && jobs->AreJobsActive();
 }
 
@@ -57,16 +51,6 @@ bool SideIsFree(const zx::Ref<zx::GameObject>& side) {
     const LaneOccupationChecker* checker =
         side ? side->GetComponent<LaneOccupationChecker>() : nullptr;
     return checker && checker->canSpawnCar;
-}
-
-// Turns from a toward b (degrees) by the fraction t of the shorter way.
-float LerpAngle(float a, float b, float t) {
-    float d = std::fmod(b - a, 360.0f);
-    if (d > 180.0f)
-        d -= 360.0f;
-    else if (d < -180.0f)
-        d += 360.0f;
-    return a + d * zx::math::Clamp01(t);
 }
 
 // The z component of the rotation's quaternion: sin of half the angle.
@@ -212,7 +196,7 @@ zx::Routine AutonomousVehicle::moveLane(bool left) {
         // Leaning into the move, 10 degrees a unit of the way still to go.
         const float tilt = -sign * 10.0f * remaining;
         transform().SetRotation(
-            LerpAngle(transform().rotation(), tilt, zx::Time::deltaTime() * 4.0f));
+            zx::math::LerpAngle(transform().rotation(), tilt, zx::Time::deltaTime() * 4.0f));
         x = transform().position().x;
         co_await zx::NextFrame{};
     }
@@ -220,7 +204,7 @@ zx::Routine AutonomousVehicle::moveLane(bool left) {
         vehicleLateralSpeed = 0.0f;
         while (std::fabs(QuaternionZ(transform().rotation())) > 0.009f) {
             transform().SetRotation(
-                LerpAngle(transform().rotation(), 0.0f, zx::Time::deltaTime() * 4.0f));
+                zx::math::LerpAngle(transform().rotation(), 0.0f, zx::Time::deltaTime() * 4.0f));
             co_await zx::NextFrame{};
         }
     }
@@ -236,7 +220,7 @@ void AutonomousVehicle::OnCollisionEnter(const zx::Collision& collision) {
     const VehicleController* car = VehicleController::Instance();
     const zx::BoxShape* other = collision.otherShape;
     if (car && other && other == car->BodyCollider.Get()) {
-        JobManager* jobs = ExistingJobManager();
+        JobManager* jobs = JobManager::ExistingInstance();
         if (jobs && jobs->AreJobsActive() && jobs->HasRestriction<WithoutAScratchJobRestriction>())
             jobs->FailJob();
         CheckTypeRestriction();
@@ -264,7 +248,7 @@ void AutonomousVehicle::OnCollisionEnter(const zx::Collision& collision) {
 }
 
 void AutonomousVehicle::CheckTypeRestriction() {
-    JobManager* jobs = ExistingJobManager();
+    JobManager* jobs = JobManager::ExistingInstance();
     if (!jobs || !jobs->AreJobsActive())
         return;
     const auto* restriction = dynamic_cast<const WithoutDamageToVehicleTypeJobRestriction*>(
@@ -359,7 +343,7 @@ void AutonomousVehicle::RewardOnCollision() {
     DoIfVehicleIsOfJobType(
         [this](DestroyVehiclesJob& job) { job.IncrementDestroyedVehicles(affectedByExplosion); });
     if (dynamic_cast<PoliceRodeBlock*>(this) && !wrecked && AreJobsActive()) {
-        JobManager* jobs = ExistingJobManager();
+        JobManager* jobs = JobManager::ExistingInstance();
         if (jobs->IsJobType<BreakPropsJob>()) {
             auto* job = static_cast<BreakPropsJob*>(jobs->GetActiveJob());
             if (job->GetPropType() == PropType::PoliceBarrier)
@@ -373,7 +357,7 @@ void AutonomousVehicle::DoIfVehicleIsOfJobType(
     const std::function<void(DestroyVehiclesJob&)>& action) {
     if (IsCarWrecked())
         return;
-    JobManager* jobs = ExistingJobManager();
+    JobManager* jobs = JobManager::ExistingInstance();
     if (!jobs || !jobs->AreJobsActive() || !jobs->IsJobType<DestroyVehiclesJob>())
         return;
     auto* job = static_cast<DestroyVehiclesJob*>(jobs->GetActiveJob());

@@ -46,13 +46,6 @@ bool ThumbHasBeenPressed() {
     return screen && screen->ThumbHasBeenPressedForTheFirstTime;
 }
 
-// The job manager when one exists; never makes one.
-JobManager* ExistingJobManager() {
-    if (JobManager* registered = JobManager::RegisteredInstance())
-        return registered;
-    return zx::Engine::Current().FindFirstOfType<JobManager>();
-}
-
 bool IsFree(const LaneSpawn* point) {
     return point && (!point->CanSpawn || point->CanSpawn->canSpawnCar);
 }
@@ -254,7 +247,7 @@ zx::Routine CarSpawner::RepeatedlySpawnJobVehicle() {
     const float d = zx::Random::Range(SpawnJobVehicleMinDelay, SpawnJobVehicleMaxDelay);
     co_await zx::WaitSeconds{d * 10.0f / std::clamp(RoadSpeed(), 1.0f, 100.0f)};
 
-    const JobManager* jobs = ExistingJobManager();
+    const JobManager* jobs = JobManager::ExistingInstance();
     if (!IsCarWrecked() && mode != TrafficMode::Pursuit && !chaseInOngoing && jobs &&
         jobs->IsJobOngoing() && jobs->IsJobType<DestroyVehiclesJob>())
         SpawnRandomVehicleInRandomLane(

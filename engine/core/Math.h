@@ -145,6 +145,15 @@ constexpr float LerpUnclamped(float a, float b, float t) {
 constexpr float InverseLerp(float a, float b, float v) {
     return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
 }
+/// Turns from a toward b (degrees) by the fraction t (0..1) of the shorter way round.
+inline float LerpAngle(float a, float b, float t) {
+    float d = std::fmod(b - a, 360.0f);
+    if (d > 180.0f)
+        d -= 360.0f;
+    else if (d < -180.0f)
+        d += 360.0f;
+    return a + d * Clamp01(t);
+}
 /// Moves current toward target by at most maxDelta.
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta)

@@ -33,12 +33,7 @@ float Ease(float t, Easer::Equations equation) {
 
 // Angles about z are interpolated along the shorter way, as a rotation would be.
 float SlerpAngle(float from, float to, float t) {
-    float delta = std::fmod(to - from, 360.0f);
-    if (delta > 180.0f)
-        delta -= 360.0f;
-    else if (delta < -180.0f)
-        delta += 360.0f;
-    return from + delta * zx::math::Clamp01(t);
+    return zx::math::LerpAngle(from, to, t);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "frame/FlagsHelper.h"
 #include "progression/DestroyVehiclesJob.h"
 #include "road/Environment.h"
+#include "support/LogLines.h"
 #include "traffic/TrafficFixture.h"
 
 namespace {
@@ -25,11 +26,7 @@ std::string ModeLine(Mode m) {
 class TrafficDirectorTest : public traffictest::TrafficFixture {
 protected:
     std::vector<std::string> ModeLines() const {
-        std::vector<std::string> lines;
-        for (const auto& e : log.entries())
-            if (e.message.rfind("Traffic mode is now ", 0) == 0)
-                lines.push_back(e.message);
-        return lines;
+        return zxtest::LinesStartingWith(log, "Traffic mode is now ");
     }
 
     // Runs one pass of the mode switch from a given state and returns its choice.

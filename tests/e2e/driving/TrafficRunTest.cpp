@@ -16,6 +16,7 @@
 #include "road/LaneSpawn.h"
 #include "road/player/VehicleController.h"
 #include "support/EngineTest.h"
+#include "support/LogLines.h"
 #include "traffic/AutonomousVehicle.h"
 #include "traffic/CarSpawner.h"
 
@@ -41,11 +42,7 @@ protected:
     }
 
     std::vector<std::string> ModeLines() const {
-        std::vector<std::string> lines;
-        for (const auto& e : log.entries())
-            if (e.message.rfind("Traffic mode is now ", 0) == 0)
-                lines.push_back(e.message);
-        return lines;
+        return zxtest::LinesStartingWith(log, "Traffic mode is now ");
     }
 
     VehicleController* car = nullptr;
