@@ -8,9 +8,11 @@
 #include "engine/core/Random.h"
 #include "frame/FlagsHelper.h"
 #include "progression/DestroyVehiclesJob.h"
+#include "progression/JobManager.h"
 #include "road/Environment.h"
 #include "support/LogLines.h"
 #include "traffic/TrafficFixture.h"
+#include "traffic/TrainCrossing.h"
 
 namespace {
 
@@ -285,6 +287,63 @@ TEST_F(TrafficDirectorTest, RemovingAllCarsTakesTrafficAndRoadblocksOnly) {
     EXPECT_EQ(engine->FindAllWithTag("EnemyCar").size(), 0u);
     EXPECT_EQ(engine->FindAllWithTag("RodeBlock").size(), 0u);
     EXPECT_GE(engine->FindAllWithTag("Car").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrafficDirectorTest, AVehicleJobBringsHighlightedTargetsOutsideAChase) {
+    auto job = std::make_shared<Zandrix::DestroyVehiclesJob>(100, 3, VehicleType::Bus);
+    Zandrix::JobManager::Instance().SetActiveJob(job);
+    director->start = true;
+    director->HasStartedSpawning = true;
+    director->SpawnJobVehicleMinDelay = director->SpawnJobVehicleMaxDelay = 1.0f;
+    director->NormalTrafficTimer = 7.0f;
+    director->testingMode = CarSpawner::TestingMode::Chasers;  // no civilian traffic meanwhile
+    SetRoadSpeed(10.0f);  // the wait: 1 x 10 / 10 s
+    struct Case {
+        Mode mode;
+        size_t spawned;
+    };
+    for (Case c : {Case{Mode::Pursuit, 0u}, Case{Mode::Normal, 1u}}) {
+        director->StopAllRoutines();
+        director->RemoveAllCars();
+        director->mode = c.mode;
+        director->StartRoutine(director->RepeatedlySpawnJobVehicle());
+        Frames(50);
+        EXPECT_EQ(EnemyCars(), 0u) << "not before the wait";
+        Frames(20);
+        const auto cars = engine->FindAllWithTag("EnemyCar");
+        ASSERT_EQ(cars.size(), c.spawned) << static_cast<int>(c.mode);
+        for (zx::GameObject* o : cars) {
+            const auto* bus = o->GetComponent<Zandrix::AutonomousVehicle>();
+            EXPECT_TRUE(Zandrix::FlagsHelper::IsSet(bus->Type, VehicleType::Bus));
+            EXPECT_NE(o->transform().Find("Highlight Renderer"), nullptr) << "a job target";
+        }
+        EXPECT_FLOAT_EQ(director->NormalTrafficTimer, 7.0f) << "the civilian timer is left alone";
+    }
+    Zandrix::JobManager::Instance().DisableJobs();
+}
+
+TEST_F(TrafficDirectorTest, MissingLibrariesTrainCrossingsAndSecondCrossingMovesAreReported) {
+    director->AutonomousVehicleLibrary.reset();
+    director->PoliceVehicleLibrary.reset();
+    director->PopulateLibrariesIfTheyAreNull();
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "Null AutonomousVehicleLibrary"));
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "Null PoliceVehicleLibrary"));
+
+    EXPECT_FALSE(director->IsTrainCrossingWithinViewport());
+    engine->CreateObject("Crossing").AddComponent<Zandrix::TrainCrossing>();
+    EXPECT_TRUE(director->IsTrainCrossingWithinViewport()) << "wherever it is";
+    EXPECT_TRUE(log.Contains("train crossing blocking viewport"));
+
+    auto& vehicle = engine->CreateObject("Crossing car").AddComponent<Zandrix::AutonomousVehicle>();
+    Frames(1);
+    vehicle.MoveVehicleSideways({1.0f, 0.0f, 0.0f}, 4.0f);
+    EXPECT_FALSE(log.Contains(zx::LogLevel::Warning, "Moving vehicle sideways more than once"));
+    vehicle.MoveVehicleSideways({1.0f, 0.0f, 0.0f}, 4.0f);
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Warning, "Moving vehicle sideways more than once"));
 }
 
 }  // namespace
