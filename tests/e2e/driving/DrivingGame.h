@@ -10,6 +10,7 @@
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "frame/SerializationPaths.h"
+#include "road/Environment.h"
 #include "road/PlayableVehicleLibrary.h"
 #include "scenes/AudioTemplates.h"
 #include "scenes/DrivingScene.h"
@@ -57,6 +58,14 @@ inline std::shared_ptr<Zandrix::PlayableVehicleLibrary> SetUpDrivingGame(zx::Eng
     engine.Instantiate(Zandrix::ManagerTemplateNames::HeatLevelManager);
     engine.RunFrames(1);
     return catalogue;
+}
+
+/// Noon in the loaded driving scene. The random time of day follows every earlier draw of the
+/// scene's random source (the traffic's among them), and a night's tint, street lights and
+/// headlights change the colours that window tests measure.
+inline void SetDaylight() {
+    if (Zandrix::Environment* environment = Zandrix::Environment::Instance())
+        environment->SetProfile(Zandrix::TimeOfDayProfile::Noon);
 }
 
 /// Screen pixels of the middle of the start area (the bottom 30 % of the height, between 30 %

@@ -11,7 +11,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "frame/Bus.h"
-#include "road/Environment.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -23,10 +22,7 @@ protected:
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
-        // By day: the night's street lights glow on the screen's edges, over the vignette, and
-        // the random time of day depends on every earlier draw of the scene (the traffic's too).
-        if (Zandrix::Environment* environment = Zandrix::Environment::Instance())
-            environment->SetProfile(Zandrix::TimeOfDayProfile::Noon);
+        drivingtest::SetDaylight();  // the night's street lights glow over the edges
     }
 };
 

@@ -28,8 +28,7 @@ protected:
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
-        // The colours are measured in daylight, whatever the random draws chose.
-        Zandrix::Environment::Instance()->SetProfile(Zandrix::TimeOfDayProfile::Noon);
+        drivingtest::SetDaylight();  // the car's own colours, whatever the random draws chose
     }
     zx::Window* window = nullptr;
 };
