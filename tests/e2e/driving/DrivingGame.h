@@ -18,6 +18,7 @@
 #include "scenes/InterfaceTemplates.h"
 #include "scenes/ManagerTemplates.h"
 #include "scenes/VehicleCatalogue.h"
+#include "traffic/CarSpawner.h"
 #include "traffic/HeatLevelManager.h"
 
 namespace drivingtest {
@@ -66,6 +67,13 @@ inline std::shared_ptr<Zandrix::PlayableVehicleLibrary> SetUpDrivingGame(zx::Eng
 inline void SetDaylight() {
     if (Zandrix::Environment* environment = Zandrix::Environment::Instance())
         environment->SetProfile(Zandrix::TimeOfDayProfile::Noon);
+}
+
+/// No civilian traffic in the loaded driving scene, for runs that must last until something
+/// else comes (a pick-up, a lane bank) and would otherwise end in the traffic.
+inline void WithoutTraffic() {
+    if (Zandrix::CarSpawner* director = Zandrix::CarSpawner::Instance())
+        director->testingMode = Zandrix::CarSpawner::TestingMode::Chasers;
 }
 
 /// Screen pixels of the middle of the start area (the bottom 30 % of the height, between 30 %

@@ -29,10 +29,8 @@ protected:
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
-        // A road without civilian traffic: the run lasts until the bomb comes, and its lane is
-        // the pick-up spawner's choice alone.
-        if (auto* director = Zandrix::CarSpawner::Instance())
-            director->testingMode = Zandrix::CarSpawner::TestingMode::Chasers;
+        // The run lasts until the bomb comes, and its lane is the pick-up spawner's choice alone.
+        drivingtest::WithoutTraffic();
     }
     zx::Input& input() { return engine->GetSystem<zx::Input>(); }
 };

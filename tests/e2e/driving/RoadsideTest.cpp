@@ -29,6 +29,7 @@ protected:
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
+        drivingtest::WithoutTraffic();  // the run lasts until the banks come
         // A touch starts the run and, held, keeps time at full speed.
         engine->GetSystem<zx::Input>().Play(
             zx::InputScript().TouchDown(0, 1, drivingtest::StartAreaMiddle(*engine)));

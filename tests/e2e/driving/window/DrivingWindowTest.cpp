@@ -13,7 +13,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
-#include "road/Environment.h"
 #include "road/player/VehicleController.h"
 #include "support/EngineTest.h"
 #include "support/Pixels.h"

@@ -57,6 +57,7 @@ protected:
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
         Zandrix::Environment::Instance()->SetProfile(Zandrix::TimeOfDayProfile::Noon);
+        drivingtest::WithoutTraffic();  // the run lasts until the banks come
         engine->GetSystem<zx::Input>().Play(
             zx::InputScript().TouchDown(0, 1, drivingtest::StartAreaMiddle(*engine)));
         Frames(30);
