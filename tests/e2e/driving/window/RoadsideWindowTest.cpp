@@ -3,6 +3,7 @@
 // the test program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -114,12 +115,21 @@ TEST_F(RoadsideWindowTest, PropsStandOnBothVergesAndALaneBankBringsItsGrassAndSi
     const zx::Image verges = renderer.ReadFrame();
     ASSERT_GT(verges.width, 0);
     ASSERT_TRUE(renderer.SaveScreenshot("roadside_props.png"));
-    double props = 0.0, asphalt = 0.0;
-    for (bool left : {true, false}) {
-        Strip(verges, left, props, asphalt);
-        EXPECT_GT(props, 0.03) << (left ? "left" : "right") << " verge shows no prop";
-        EXPECT_LT(asphalt, 0.01) << "no side road yet";
+    // Props scroll past: a verge counts as carrying props when any of a few frames half a
+    // second apart shows them, so the test does not hang on where one draw put them.
+    double most[2] = {0.0, 0.0};
+    for (int shot = 0; shot < 4; ++shot) {
+        const zx::Image frame = shot == 0 ? verges : renderer.ReadFrame();
+        for (bool left : {true, false}) {
+            double props = 0.0, asphalt = 0.0;
+            Strip(frame, left, props, asphalt);
+            most[left ? 0 : 1] = std::max(most[left ? 0 : 1], props);
+            EXPECT_LT(asphalt, 0.01) << "no side road yet";
+        }
+        Frames(30);
     }
+    for (bool left : {true, false})
+        EXPECT_GT(most[left ? 0 : 1], 0.03) << (left ? "left" : "right") << " verge shows no prop";
 
     const Zandrix::LaneBank* bank = nullptr;
     for (int frame = 0; frame < 60 * 120 && !bank; ++frame) {
@@ -133,6 +143,7 @@ TEST_F(RoadsideWindowTest, PropsStandOnBothVergesAndALaneBankBringsItsGrassAndSi
     const zx::Image banked = renderer.ReadFrame();
     ASSERT_TRUE(renderer.SaveScreenshot("roadside_lane_bank.png"));
     const bool left = bank->IsLeft;
+    double props = 0.0, asphalt = 0.0;
     Strip(banked, left, props, asphalt);
     EXPECT_GT(asphalt, 0.3) << "the side road";
     EXPECT_GT(1.0 - props, 0.1) << "the island's grass";
