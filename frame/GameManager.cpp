@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/Services.h"
 #include "frame/ContentFiles.h"
+#include "frame/CoroutineHelper.h"
 #include "frame/FlagsHelper.h"
 #include "frame/GameCenterSocial.h"
 #include "frame/LeaderboardIds.h"
@@ -31,6 +32,7 @@
 #include "road/pickups/bombsSpawner.h"
 #include "road/pickups/coinsSpawner.h"
 #include "road/player/VehicleController.h"
+#include "screen/DrivingSceneCanvasController.h"
 #include "traffic/AutonomousVehicle.h"
 #include "traffic/Barrier.h"
 #include "traffic/CarSpawner.h"
@@ -243,42 +245,114 @@ void GameManager::DestroyAllBarriers() {
         barrier->gameObject().SetActive(false);
 }
 
-// ---- Bomb blasts
-// ---------------------------------------------------------------------------------
+// ---- Bomb blasts --------------------------------------------------------------------------------
 
 void GameManager::ActivateExplosionForceOnEnemyCars(zx::Vec3 explosionPosition, float radius) {
     const VehicleController* car = VehicleController::Instance();
     JobManager* jobs = JobManager::ExistingInstance();
-    const bool jobsActive = jobs && jobs->AreJobsActive() && !(car && car->isCarWrecked);
-    if (jobsActive && jobs->IsJobType<DetonateExplosionsJob>())
+    if (car && !car->isCarWrecked && jobs && jobs->AreJobsActive() &&
+        jobs->IsJobType<DetonateExplosionsJob>())
         static_cast<DetonateExplosionsJob*>(jobs->GetActiveJob())->IncrementDetonatedExplosions();
-    const auto* protectedKinds =
-        jobsActive && jobs->GetActiveJob()
-            ? dynamic_cast<const WithoutDamageToVehicleTypeJobRestriction*>(
-                  jobs->GetActiveJob()->Restriction.get())
-            : nullptr;
     for (AutonomousVehicle* vehicle : zx::Engine::Current().FindAllOfType<AutonomousVehicle>()) {
-        const zx::Vec3 at = vehicle->transform().position();
-        if (at.y >= 8.7f || (at - explosionPosition).xy().Length() >= radius)
+        if (!vehicle->IsAlive() || !vehicle->gameObject().activeInHierarchy())
             continue;
-        if (zx::RigidBody* body = vehicle->gameObject().GetComponent<zx::RigidBody>())
-            body->AddBlastForce(1500.0f * body->mass(), explosionPosition.xy(), radius);
+        const zx::Vec3 at = vehicle->transform().position();
+        if (at.y >= kBlastHeightLimit || (at - explosionPosition).xy().Length() >= radius)
+            continue;
+        zx::RigidBody* body =
+            vehicle->Body ? vehicle->Body.Get() : vehicle->GetComponent<zx::RigidBody>();
+        if (body)
+            body->AddBlastForce(body->mass() * kBlastForceFactor, explosionPosition.xy(), radius);
         vehicle->resetSpeedByBomb();
         vehicle->RewardOnCollision();
-        if (protectedKinds && FlagsHelper::IsSet(vehicle->Type, protectedKinds->GetVehicleType()))
+        // Asked again for every vehicle: an earlier one may have ended the job.
+        if (!jobs || !jobs->AreJobsActive())
+            continue;
+        const auto* restriction = dynamic_cast<const WithoutDamageToVehicleTypeJobRestriction*>(
+            jobs->GetActiveJob()->Restriction.get());
+        if (restriction && FlagsHelper::IsSet(restriction->GetVehicleType(), vehicle->Type))
             jobs->FailJob();
     }
 }
 
 void GameManager::ActivateExplosionOnProps(zx::Vec3 explosionPosition, float radius) {
     for (Prop* prop : zx::Engine::Current().FindAllOfType<Prop>()) {
+        if (!prop->IsAlive() || !prop->gameObject().activeInHierarchy())
+            continue;
         if ((prop->transform().position() - explosionPosition).xy().Length() >= radius)
             continue;
         if (auto* exploding = dynamic_cast<ExplodingProp*>(prop))
-            exploding->WaitAndBreakWithBomb(0.2f);
+            exploding->WaitAndBreakWithBomb(kExplodingPropDelay);
         else
             prop->Break(true);
     }
+}
+
+// ---- The job-end cutscene -----------------------------------------------------------------------
+
+void GameManager::MakeInvencibleWaitAndShowCutscene() {
+    VehicleController* car = VehicleController::Instance();
+    DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance();
+    if (!car || !screen) {
+        zx::Log::Error("The job-end cutscene needs the player's car and the driving screen");
+        return;
+    }
+    car->InvencibleMode = true;
+    if (zx::RigidBody* body = car->carRigidbody.Get()) {
+        startingMass = body->mass();
+        body->SetMass(kCutsceneMass);
+    }
+    zx::Ref<VehicleController> held = car;
+    zx::Ref<GameManager> self = this;
+    auto after = [held, self] {
+        VehicleController* c = held.Get();
+        if (!c || !self)
+            return;
+        if (zx::RigidBody* body = c->carRigidbody.Get())
+            body->SetMass(self->startingMass);
+        c->InvencibleMode = false;
+    };
+    screen->StartRoutine(CoroutineHelper::WaitAndDo(
+        1.0f,
+        [self, after] {
+            if (self)
+                self->ShowCutsceneAndDo(after);
+        },
+        false));
+}
+
+void GameManager::ShowCutsceneAndDo(std::function<void()> after) {
+    auto finish = [after] {
+        if (after)
+            after();
+    };
+    auto sessionOver = [] {
+        const VehicleController* car = VehicleController::Instance();
+        return !car || car->isCarWrecked || car->onContinueScreen;
+    };
+    if (sessionOver()) {
+        finish();
+        return;
+    }
+    Zandrix::Road* road = Road();
+    if (road)
+        road->SetSpeederMode(false, 3.0f);
+    if (DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance()) {
+        screen->ShieldDeflectorCoroutine.Stop();
+        if (screen->TouchAreaIndicator)
+            screen->TouchAreaIndicator->SetActive(false);
+    }
+    auto post = [sessionOver, finish] {
+        // A crash during the drive-out has ended the session already.
+        if (!sessionOver())
+            VehicleController::Instance()->EndSession(false);
+        finish();
+    };
+    if (road)
+        road->ProgressivellyStopForCutscene(post);
+    else
+        zx::Log::Error("The job-end cutscene found no road");
+    VehicleController::Instance()->MoveForwardForCutscene(0.25f);
 }
 
 // ---- Particles ----------------------------------------------------------------------------------

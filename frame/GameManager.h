@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -123,14 +124,37 @@ public:
     void DestroyAllBarriers();
 
     // Bomb blasts.
+    /// Vehicles at or above this y (world units) are out of a blast's reach.
+    static constexpr float kBlastHeightLimit = 8.7f;
+    /// A blast pushes a vehicle with its mass times this.
+    static constexpr float kBlastForceFactor = 1500.0f;
+    /// Seconds of game time before an exploding prop inside a blast breaks (and so explodes).
+    static constexpr float kExplodingPropDelay = 0.2f;
     /// A blast on the traffic: counts one explosion for an active DetonateExplosionsJob (the
-    /// player's car not wrecked); every traffic vehicle below y 8.7 and nearer than radius is
-    /// blown away (1500 x its mass), loses its speed and pays its wreck reward; one of a kind an
-    /// active WithoutDamageToVehicleTypeJobRestriction protects fails the job.
+    /// player's car not wrecked), whatever exploded; every active traffic or police vehicle below
+    /// y 8.7 and nearer than radius is pushed away (1500 x its mass, for one physics step), loses
+    /// its speed and pays its wreck reward; one of a kind that an active
+    /// WithoutDamageToVehicleTypeJobRestriction protects fails the job (once: an ended job only
+    /// warns).
     static void ActivateExplosionForceOnEnemyCars(zx::Vec3 explosionPosition, float radius);
-    /// A blast on the props: every prop nearer than radius breaks, an exploding one 0.2 s
-    /// later (so blasts chain), any other at once.
+    /// A blast on the props: every active prop nearer than radius breaks by explosion, an
+    /// exploding one 0.2 s later (so blasts chain), any other at once.
     static void ActivateExplosionOnProps(zx::Vec3 explosionPosition, float radius);
+
+    // The job-end cutscene.
+    /// Rigid-body mass of the player's car during the cutscene.
+    static constexpr float kCutsceneMass = 100.0f;
+    /// The car's mass before the cutscene, given back when it ends.
+    float startingMass = 0.0f;
+    /// The job-end sequence: the car invincible with mass 100 at once, and 1 s of game time
+    /// later (on the driving screen, so the wait ends with that scene) the drive-out, after which
+    /// the mass and the car's vulnerability come back.
+    void MakeInvencibleWaitAndShowCutscene();
+    /// The drive-out: speeder mode off, the shield routine stopped, the touch hint hidden, the
+    /// road stopping and the car driving up; 2 s after the road stands the session ends (not
+    /// busted), then after runs. A car found wrecked or with its session ended (a crash in the
+    /// meantime) only runs after: its session has had its one end and continue offer.
+    void ShowCutsceneAndDo(std::function<void()> after);
 
     // Shared particle effects.
     /// A copy of the speed particles under parent (keeping the template's world placement)

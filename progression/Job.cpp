@@ -1,8 +1,11 @@
 #include "progression/Job.h"
 
 #include "engine/core/Log.h"
+#include "frame/FlagsHelper.h"
+#include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "progression/JobManager.h"
+#include "road/player/VehicleController.h"
 
 namespace Zandrix {
 
@@ -21,6 +24,10 @@ void Job::Complete() {
         Preferences::SetMoveOntoNextJobPending(true);
         Preferences::SetNumberOfConsecutiveFailedJobs(0);
         JobState = Zandrix::JobState::Succeeded;
+        // The cutscene belongs to the driving scene: no car, no cutscene.
+        if (FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::AutoSkipJobs) &&
+            VehicleController::Instance())
+            GameManager::Instance().MakeInvencibleWaitAndShowCutscene();
     }
     if (JobManager* manager = JobManager::RegisteredInstance())
         manager->StopJobCoroutine();
@@ -33,6 +40,11 @@ void Job::Fail() {
         Preferences::SetNumberOfConsecutiveFailedJobs(
             Preferences::GetNumberOfConsecutiveFailedJobs() + 1);
         JobState = Zandrix::JobState::Failed;
+        // A wrecked car, or one already driving off, ends its run its own way.
+        const VehicleController* car = VehicleController::Instance();
+        if (FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::AutoSkipJobs) && car &&
+            !car->isCarWrecked && !car->IsPlayingCoroutine())
+            GameManager::Instance().MakeInvencibleWaitAndShowCutscene();
     }
     if (JobManager* manager = JobManager::RegisteredInstance())
         manager->StopJobCoroutine();

@@ -23,9 +23,12 @@ public:
     virtual std::string GetOutline() const { return {}; }
     /// Starts the job for a run: Ongoing again.
     virtual void Start();
-    /// Marks the job succeeded; a job already ended only logs "Job was already finished".
+    /// Marks the job succeeded and, under AutoSkipJobs, starts the job-end cutscene; a job
+    /// already ended only logs "Job was already finished".
     virtual void Complete();
-    /// Marks the job failed; a job already ended only logs "Job was already finished".
+    /// Marks the job failed and, under AutoSkipJobs while the player's car is neither wrecked nor
+    /// driving off, starts the job-end cutscene; a job already ended only logs "Job was already
+    /// finished".
     virtual void Fail();
 
     bool IsCompleted() const { return JobState == Zandrix::JobState::Succeeded; }

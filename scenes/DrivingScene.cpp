@@ -323,6 +323,9 @@ void DrivingSceneStarter::OnStart() {
     if (!VehicleController::Instance() &&
         !VehicleFactory::Instance().InstantiatePlayerVehicle(false))
         zx::Log::Error("The driving scene could not build the player's car");
+    // The bomb gauge's set-up fills the car's bombs.
+    if (VehicleController* car = VehicleController::Instance())
+        car->InitializeBombs();
 }
 
 }  // namespace Zandrix

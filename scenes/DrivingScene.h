@@ -28,7 +28,8 @@ void RegisterDrivingScene(zx::Engine& engine, std::shared_ptr<PlayableVehicleLib
 
 /// The driving screen's opening until its own Parts arrive: when the scene starts, the run
 /// reaches its pregame stage, the heat level goes back to the first, the time of day is set and the
-/// chosen car is built through the vehicle factory (unless the scene already has one).
+/// chosen car is built through the vehicle factory (unless the scene already has one) and given
+/// its full load of bombs.
 class DrivingSceneStarter : public zx::Component {
 public:
     /// The catalogue the factory and the game manager fall back to when they have none.

@@ -1,6 +1,7 @@
 #include "road/player/PlayerServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "frame/Audio.h"
 #include "frame/GameManager.h"
@@ -8,7 +9,10 @@
 #include "progression/DestroyVehiclesJob.h"
 #include "progression/JobManager.h"
 #include "progression/Popup.h"
+#include "progression/Powerup.h"
 #include "progression/Tutorial.h"
+#include "progression/UseConsumableJob.h"
+#include "progression/WithoutBombsJobRestriction.h"
 #include "road/LaneSpawn.h"
 #include "road/Road.h"
 #include "road/camera/screenShaker.h"
@@ -186,6 +190,23 @@ bool HasReachedBombCap() {
     return counter && counter->HasReachedCap();
 }
 
+bool HasBombs() {
+    const auto* screen = Screen();
+    const IBombsCounter* counter = screen ? screen->BombsCounter() : nullptr;
+    return counter && counter->HasBombs();
+}
+
+void UseBomb() {
+    if (auto* screen = Screen())
+        screen->useBomb();
+}
+
+bool IsSuperBombActive() {
+    const auto* screen = Screen();
+    return screen && screen->PregamePowerupPanel &&
+           screen->PregamePowerupPanel->IsPowerupTypeActive<SuperBombPowerup>();
+}
+
 bool IsPopupShown() {
     const auto* screen = Screen();
     if (screen && screen->PregamePowerupPanel && screen->PregamePowerupPanel->HasActivePopup())
@@ -221,6 +242,21 @@ void Vibrate() {
     WithAudio([](Audio& a) { a.Vibrate(); });
 }
 
+void PlayExplosionAt(zx::Transform& at, bool super) {
+    GameManager& manager = GameManager::Instance();
+    if (super) {
+        WithAudio([](Audio& a) {
+            a.PlaySuperbombExplosion();
+            if (zx::Services::Current().platform() == zx::PlatformIdentity::Android)
+                a.Vibrate();
+        });
+        manager.PlaySuperbombExplosionParticles(at);
+    } else {
+        WithAudio([](Audio& a) { a.PlaySimpleExplosionSound(); });
+        manager.PlaySimpleExplosionParticles(at);
+    }
+}
+
 void SetTrafficSpawning(bool start) {
     if (CarSpawner* spawner = CarSpawner::Instance())
         spawner->start = start;
@@ -254,6 +290,19 @@ void CountBriefcaseForJob() {
     auto* job = static_cast<CollectItemJob*>(jobs->GetActiveJob());
     if (job->GetItemType() == ItemType::Briefcase)
         job->IncrementCount(1);
+}
+
+void CountBombForJob() {
+    JobManager* jobs = JobManager::ExistingInstance();
+    if (!jobs || !jobs->AreJobsActive())
+        return;
+    if (jobs->HasRestriction<WithoutBombsJobRestriction>())
+        jobs->FailJob();
+    if (jobs->IsJobType<UseConsumableJob>()) {
+        auto* job = static_cast<UseConsumableJob*>(jobs->GetActiveJob());
+        if (job->consumableType == ConsumableType::Bombs)
+            job->IncrementUsages();
+    }
 }
 
 bool IsFixedObstacle(const zx::GameObject& object) {

@@ -7,6 +7,7 @@
 namespace zx {
 class Component;
 class GameObject;
+class Transform;
 }  // namespace zx
 
 namespace Zandrix {
@@ -68,6 +69,12 @@ void CollectBomb();
 void ShowCoinsCollected(zx::Vec3 screenPosition, int coins, bool showPlusOneIcon);
 /// BombsCounter.HasReachedCap(); false without a bomb display.
 bool HasReachedBombCap();
+/// BombsCounter.HasBombs(); false without a bomb display.
+bool HasBombs();
+/// useBomb(): both bomb counters drop one.
+void UseBomb();
+/// PregamePowerupPanel.IsPowerupTypeActive for SuperBombPowerup.
+bool IsSuperBombActive();
 /// PregamePowerupPanel.HasActivePopup(), or any Popup in the scene.
 bool IsPopupShown();
 
@@ -79,6 +86,9 @@ void PlayWheels();
 void PlayFrontCrashSound();
 void PlayTireBlown();
 void Vibrate();
+/// The bomb's sound and particles at the car: the super bomb's (with a vibration on Android)
+/// or the simple ones.
+void PlayExplosionAt(zx::Transform& at, bool super);
 
 // The traffic director (CarSpawner::Instance).
 /// Its start flag; nothing without a director.
@@ -92,6 +102,8 @@ void StartJobVehicleSpawning();
 /// CollectItemJob::IncrementCount(1) when jobs are active and the active job is exactly a
 /// collect-item job of briefcases.
 void CountBriefcaseForJob();
+/// A bomb fired: fails a job "without bombs", counts a use for an exactly bomb-using job.
+void CountBombForJob();
 
 // Props.
 /// The object has no Prop, or its Prop is immovable.

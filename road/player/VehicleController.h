@@ -202,6 +202,11 @@ public:
     /// Every damage effect off.
     void StopAllDamageEffects();
 
+    // Powerups and the job-end drive-off.
+    /// Drives the car straight up off the screen (15 units a second); once per car, a second
+    /// call warns.
+    void MoveForwardForCutscene(float timeItTakesToReachMaxSpeed);
+
     // Lifecycle.
     void OnCreate() override;
     void OnStart() override;
@@ -236,6 +241,8 @@ private:
     // Pick-ups.
     void CollectBriefcase();
     zx::Routine ContinuallyIncrementScoreBasedOnSpeed();
+    // Drive-off.
+    zx::Routine ContinuouslyMoveForwardForCutscene(float timeItTakesToReachMaxSpeed);
 };
 
 /// Sets the time scale and the physics step that follows it: GameManager::FixedDeltaTime (0.02 s)

@@ -1,6 +1,6 @@
 // The player's car: bombs and pick-up collection, the distance score and the car's damage
-// effects, in the forms the run needs so far (the blast, the staged damage looks and the skid
-// marks come later).
+// effects, in the forms the run needs so far (the staged damage looks and the skid marks come
+// later).
 #include <algorithm>
 #include <cmath>
 
@@ -23,18 +23,36 @@
 namespace Zandrix {
 
 void VehicleController::ActivateExplosion() {
-    if (isCarWrecked || bombs <= 0)
+    if (isCarWrecked)
         return;
-    Detonate();
+    if (player::HasBombs()) {
+        player::CountBombForJob();
+        SetTimeScaleAndStep(1.0f);
+        // A bomb within the second keeps the countdown running: it is not restarted.
+        afterExplosion = true;
+        Detonate();
+        PlaySparks(false);
+        bombs -= 1;
+        player::UseBomb();
+        if (const zx::Camera* camera = zx::Camera::main())
+            player::ActivateFireOrNoAmmoButton(camera->WorldToScreenPoint(transform().position()));
+    }
+    // The tutorial counts the attempt, with or without bombs.
+    if (Preferences::IsTutorialRunning())
+        activatedExplosion = true;
 }
 
 void VehicleController::Detonate() {
-    bombs -= 1;
-    if (Preferences::IsTutorialRunning())
-        activatedExplosion = true;
-    afterExplosion = true;
-    timerExplosion = explosionRecoveryTime;
-    SetTimeScaleAndStep(1.0f);
+    const float baseRadius =
+        FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::EnduranceImpactsExplosionPower)
+            ? Stats.toughness * 2.5f
+            : 6.0f;
+    const bool super = player::IsSuperBombActive();
+    const float radius = super ? baseRadius * 8.0f : baseRadius;
+    const zx::Vec3 at = transform().position();
+    GameManager::ActivateExplosionForceOnEnemyCars(at, radius);
+    GameManager::ActivateExplosionOnProps(at, radius);
+    player::PlayExplosionAt(transform(), super);
 }
 
 void VehicleController::InitializeBombs() {
