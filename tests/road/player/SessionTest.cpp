@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "road/Environment.h"
 #include "road/player/PlayerFixture.h"
+#include "screen/BombsBar.h"
 #include "screen/fireBtn.h"
 
 namespace {
@@ -80,6 +81,8 @@ TEST_F(SessionTest, ADestroyedCarsFireButtonHandlerIsNeverCalled) {
     auto& holder = buttonObject.AddComponent<Zandrix::fireBtn>();
     holder.btn = &buttonObject.AddComponent<zx::Button>();
     screen->FireButton = &holder;
+    // The bomb bar answers whether the car has a bomb to fire.
+    screen->BombsBarDisplay = &engine->CreateObject("BombsBar").AddComponent<Zandrix::BombsBar>();
     // The first car takes the button when it starts; then it is replaced by a police car.
     zx::Destroy(car->gameObject());
     Frames(1);
