@@ -12,8 +12,11 @@
 #include "engine/render/Camera.h"
 #include "engine/services/MemoryAnalytics.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "road/LaneSpawn.h"
 #include "road/player/VehicleController.h"
+#include "screen/DrivingSceneCanvasController.h"
+#include "screen/fireBtn.h"
 #include "support/EngineTest.h"
 #include "traffic/CarSpawner.h"
 
@@ -42,8 +45,13 @@ TEST_F(PickupsDrivingTest, ABombAppearsAheadInAFreeLaneAndSteeringIntoItCollects
     input().InjectTouchDown(1, start);
     Frames(2);
     ASSERT_FALSE(car->prePlay);
+    // A full load takes no pick-up: one bomb goes off first, from the fire button.
+    auto* screen = Zandrix::DrivingSceneCanvasController::Instance();
+    ASSERT_TRUE(screen && screen->FireButton && screen->FireButton->btn);
+    screen->FireButton->btn->onClick.Invoke();
+    ASSERT_EQ(car->bombs, car->Stats.bombs - 1);
 
-    // The first bomb comes 20 to 29 s of game time into the run.
+    // A bomb comes at the latest 20 to 29 s of game time into the run.
     zx::Ref<zx::GameObject> bomb;
     for (int i = 0; i < 31 * 60 && !bomb; ++i) {
         Frames(1);
