@@ -105,12 +105,21 @@ zx::Routine ContentFiles::DownloadAndLoad(ContentFileLoad file) {
         co_return;
     }
 
+    const std::string& urlName = file.remoteUrlName;
+    auto send = [&](zx::AnalyticsSeverity severity, const std::string& text) {
+        if (!urlName.empty())
+            Analytics().ErrorEvent(severity, text);
+    };
+    send(zx::AnalyticsSeverity::Debug, "Trying to download " + urlName + " @ " + file.remoteUrl);
     // Without a content host there is nothing to ask: the request fails at once.
     zx::WebRequest request(file.remoteUrl.empty()
                                ? std::string()
                                : Extensions::URLAntiCacheRandomizer(file.remoteUrl));
     co_await zx::WaitForRequest(request);
+    const std::string finished = urlName + " download @ " + file.remoteUrl + " finished";
+    send(zx::AnalyticsSeverity::Debug, finished);
     if (request.isError()) {
+        send(zx::AnalyticsSeverity::Error, finished + " - FAILED");
         Analytics().ErrorEvent(zx::AnalyticsSeverity::Error, request.error());
         LoadSavedOrBuiltIn(file);
         co_return;
@@ -128,6 +137,7 @@ zx::Routine ContentFiles::DownloadAndLoad(ContentFileLoad file) {
         co_return;
     }
 
+    send(zx::AnalyticsSeverity::Debug, finished + " - SUCCESSFULL");
     if (!zx::CreateFolders(SerializationPaths::PersistentPath())) {
         LoadSavedOrBuiltIn(file);
         co_return;

@@ -19,6 +19,9 @@ struct ContentFileLoad {
     ISerializableManager* keeper = nullptr;
     /// Address of the remote copy; empty: there is no content host and the request fails.
     std::string remoteUrl;
+    /// The address's name in the download's debug events ("Trying to download " + name +
+    /// " @ " + address, "... finished", "- FAILED", "- SUCCESSFULL"); empty: none are sent.
+    std::string remoteUrlName;
     /// Skips the download: the saved copy, else the built-in one, is loaded.
     bool bypassRemote = false;
     /// Reads a text completely and checks its values: why it may not become the record, empty

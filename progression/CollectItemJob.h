@@ -10,12 +10,15 @@ enum class ItemType : int { Coins = 0, Briefcase = 1 };
 /// Collect a number of coins or briefcases in one run.
 class CollectItemJob final : public Job {
 public:
+    static constexpr const char* outlineTemplate = "Collect {0} {1}";
+
     CollectItemJob() = default;
     CollectItemJob(int jobReward, int count, ItemType type)
         : Job(jobReward), countNeededToCompleteJob(count), itemType(type) {}
 
-    /// The common start, then the count starts again; a briefcase job starts the briefcase
-    /// spawner's loop.
+    std::string GetOutline() const override;
+    /// The common start; a briefcase job starts the briefcase spawner's loop; the count reset
+    /// (not in a police car), then the HUD.
     void Start() override;
     ItemType GetItemType() const { return itemType; }
     /// Adds value to the count (a count already above the target stays); completes the job

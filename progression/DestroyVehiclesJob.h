@@ -9,14 +9,18 @@ namespace Zandrix {
 /// director spawns its target vehicles at intervals while it is active.
 class DestroyVehiclesJob final : public Job {
 public:
+    static constexpr const char* outlineTemplate = "Damage {0} {1}";
+
     DestroyVehiclesJob() = default;
     DestroyVehiclesJob(int jobReward, int count, VehicleType type)
         : Job(jobReward), numberOfVehiclesToDestroy(count), vehicleType(type) {}
 
-    /// The common start, then the count starts again.
+    std::string GetOutline() const override;
+    /// The common start, the count reset (not in a police car), then the HUD.
     void Start() override;
     VehicleType GetVehicleType() const { return vehicleType; }
-    /// One more target vehicle wrecked (by the player's bomb when destroyedByBomb).
+    /// One more target vehicle wrecked (by the player's bomb when destroyedByBomb); under
+    /// "with bombs" only a blasted one counts. Reaching the target completes the job.
     void IncrementDestroyedVehicles(bool destroyedByBomb);
 
     /// Vehicles to wreck.

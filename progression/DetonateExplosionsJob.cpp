@@ -1,20 +1,23 @@
 #include "progression/DetonateExplosionsJob.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Format.h"
 
 namespace Zandrix {
 
+std::string DetonateExplosionsJob::GetOutline() const {
+    return Job::GetOutline() + zx::Format(outlineTemplate, numberOfExplosionsToDetonate);
+}
+
 void DetonateExplosionsJob::Start() {
     Job::Start();
-    numberOfDetonatedExplosions = 0;
+    if (!IsPoliceContinuation())
+        numberOfDetonatedExplosions = 0;
+    ShowProgress(numberOfDetonatedExplosions, numberOfExplosionsToDetonate, "Explosions");
 }
 
 void DetonateExplosionsJob::IncrementDetonatedExplosions() {
-    ++numberOfDetonatedExplosions;
-    if (numberOfExplosionsToDetonate < numberOfDetonatedExplosions)
-        zx::Log::Warning("Trying to increment explosion count past maximum");
-    if (numberOfDetonatedExplosions == numberOfExplosionsToDetonate)
-        Complete();
+    Count(numberOfDetonatedExplosions, numberOfExplosionsToDetonate,
+          "Trying to increment explosion count past maximum");
 }
 
 }  // namespace Zandrix

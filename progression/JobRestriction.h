@@ -1,11 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace Zandrix {
 
-/// A rule whose breaking fails a job.
-class JobRestriction {
+/// A rule whose breaking fails a job. Held shared, so that its timer can tell when it is gone.
+class JobRestriction : public std::enable_shared_from_this<JobRestriction> {
 public:
     virtual ~JobRestriction() = default;
     /// Called when the job starts.

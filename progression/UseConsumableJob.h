@@ -10,11 +10,15 @@ enum class ConsumableType : int { Bombs = 0 };
 /// Use a consumable (fire bombs) a number of times in one run.
 class UseConsumableJob final : public Job {
 public:
+    static constexpr const char* outlineTemplate = "Use {0} {1}";
+
     UseConsumableJob() = default;
     UseConsumableJob(int jobReward, int count, ConsumableType type)
         : Job(jobReward), usagesNeededToCompleteJob(count), consumableType(type) {}
 
-    /// The common start, then the count starts again.
+    /// "Use {0} {1}", its last character removed for a target of 1 (one Bomb).
+    std::string GetOutline() const override;
+    /// The common start, the count reset (not in a police car), then the HUD.
     void Start() override;
     ConsumableType GetConsumableType() const { return consumableType; }
     /// Counts one use; past the target it logs "Trying to increment consumable usages count

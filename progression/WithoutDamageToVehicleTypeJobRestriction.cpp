@@ -1,14 +1,12 @@
 #include "progression/WithoutDamageToVehicleTypeJobRestriction.h"
 
 #include "engine/core/Format.h"
-#include "road/VehicleLibrary.h"
+#include "progression/JobNouns.h"
 
 namespace Zandrix {
 
 std::string WithoutDamageToVehicleTypeJobRestriction::GetOutline() const {
-    const auto& plurals = VehicleLibrary::VehicleTypePlurals();
-    auto it = plurals.find(vehicleType);
-    return zx::Format("avoid {0}", it != plurals.end() ? it->second : std::string("vehicles"));
+    return zx::Format("avoid {0}", JobNouns::VehiclePlural(vehicleType));
 }
 
 }  // namespace Zandrix

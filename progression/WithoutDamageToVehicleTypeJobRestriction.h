@@ -11,7 +11,7 @@ public:
     WithoutDamageToVehicleTypeJobRestriction() = default;
     explicit WithoutDamageToVehicleTypeJobRestriction(VehicleType type) : vehicleType(type) {}
 
-    /// "avoid {0}" with the plural noun of the vehicle kinds.
+    /// "avoid {0}" with the plural noun of the vehicle kinds (several joined by " or ").
     std::string GetOutline() const override;
     /// The vehicle kinds the player must not damage.
     VehicleType GetVehicleType() const { return vehicleType; }

@@ -18,6 +18,7 @@
 #include "frame/Preferences.h"
 #include "frame/StaticInstance.h"
 #include "progression/Fuel.h"
+#include "progression/JobManager.h"
 #include "road/Road.h"
 #include "road/player/VehicleController.h"
 #include "scenes/DrivingScene.h"
@@ -68,6 +69,9 @@ void AutoPlayer::OnFrame() {
     switch (phase_) {
         case Phase::Opening:
             if (!IsDrivingSceneActive(engine)) {
+                // The home leaves for a run only once the job list is in.
+                if (const JobManager* jobs = JobManager::ExistingInstance(); jobs && !jobs->Loaded)
+                    return;
                 engine.LoadScene(kDrivingSceneName);
                 phase_ = Phase::Reloading;
                 phaseClock_ = 0.0f;

@@ -15,7 +15,8 @@ class VehicleController;
 /// Plays runs without a person, for `zandrix --headless --autoplay`: it opens the driving
 /// scene, touches the start area, holds the finger in the lane with the most room ahead (away
 /// from walls and traffic), lifts it now and then for slow motion, and after a wreck declines
-/// the continue and loads "main" again by name. Without fuel it says so once and waits for a
+/// the continue and loads "main" again by name. It leaves the home only once the job list is
+/// loaded. Without fuel it says so once and waits for a
 /// canister to refill. Each run ends with one line: its length, its time in slow motion, its
 /// hits, the traffic cars it wrecked with the coins they and the pick-ups paid, how it ended
 /// and the seed of the random source. Lives on an object that survives scene changes.

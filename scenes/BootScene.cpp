@@ -22,7 +22,8 @@ void RegisterBootScene(zx::Engine& engine) {
                                   ManagerTemplateNames::UserInterfaceResources,
                                   ManagerTemplateNames::VehicleFactory,
                                   ManagerTemplateNames::PropSpawner,
-                                  ManagerTemplateNames::HeatLevelManager};
+                                  ManagerTemplateNames::HeatLevelManager,
+                                  ManagerTemplateNames::JobManager};
         // Last in the scene, so the managers exist before the home scene is asked for.
         engine.CreateObject("Loader").AddComponent<Loader>();
     });

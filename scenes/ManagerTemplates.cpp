@@ -3,10 +3,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "frame/GameManager.h"
 #include "frame/UserInterfaceResources.h"
+#include "progression/JobManager.h"
 #include "road/PlayableVehicleLibrary.h"
 #include "road/VehicleFactory.h"
 #include "road/effects/SpeedParticles.h"
 #include "scenes/EditorHeatLevels.h"
+#include "scenes/EditorJobs.h"
 #include "scenes/PropTemplates.h"
 #include "traffic/ExplosionParticles.h"
 #include "traffic/HeatLevelManager.h"
@@ -83,6 +85,9 @@ void RegisterManagerTemplates(zx::Engine& engine,
     });
     engine.RegisterTemplate(Names::HeatLevelManager, [](zx::GameObject& root) {
         root.AddComponent<HeatLevelManager>().HeatLevelLibrary->HeatLevels = EditorHeatLevels();
+    });
+    engine.RegisterTemplate(Names::JobManager, [](zx::GameObject& root) {
+        root.AddComponent<JobManager>().JobLibrary->Jobs = EditorJobs();
     });
     engine.RegisterTemplate(Names::VehicleFactory, [catalogue](zx::GameObject& root) {
         root.AddComponent<VehicleFactory>().VehicleLibrary = catalogue;

@@ -19,6 +19,7 @@ class BombsBar;
 class GameplayMessages;
 class HPGauge;
 class IBombsCounter;
+class JobUIOverview;
 class OnlyShowOnChase;
 class PregamePowerupPanel;
 class fireBtn;
@@ -74,6 +75,12 @@ public:
     zx::Ref<Zandrix::PregamePowerupPanel> PregamePowerupPanel;
     /// The chase vignette at the screen's edges; hidden when the busted panel shows.
     zx::Ref<Zandrix::OnlyShowOnChase> OnlyShowOnChase;
+    /// The in-run job HUD.
+    zx::Ref<Zandrix::JobUIOverview> JobUIOverview;
+    /// Shown when a job succeeds during the run.
+    zx::Ref<zx::GameObject> JobSuccessPanel;
+    /// Shown when a job fails during the run.
+    zx::Ref<zx::GameObject> JobFailurePanel;
 
     /// The bomb display, or null.
     IBombsCounter* BombsCounter() const;
