@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "frame/GameObjectSingleton.h"
 #include "traffic/SpriteLook.h"
@@ -37,11 +38,32 @@ public:
     /// The look of wrecked props.
     SpriteLook ShadowedMaterial = SpriteLook::Shadowed();
 
+    /// The set-piece choice, stored as a bare int.
+    enum CompositePropKind : int {
+        TrainCrossing = 1,
+        GasStation = 2,
+        Diner = 3,
+        Shed = 4,
+        ChickenCoop = 5
+    };
+
+    /// Bounds and kind of the set-piece countdown: those of an ongoing prop-breaking job for
+    /// coops, gas stations or crossings while the car is whole; otherwise the editor's bounds
+    /// and a kind drawn from 1 to 5 at each read.
+    float minChunksBeforeSpawningCompositeProp() const;
+    float maxChunksBeforeSpawningCompositeProp() const;
+    int complexPropType() const;
+
     /// Rolls both countdowns.
     void Initialize();
     /// One step of both countdowns after an appended chunk; nothing while the tutorial is
-    /// unfinished or the driving screen is before its pregame.
+    /// unfinished or the driving screen is before its pregame. A countdown at 0 or below is due
+    /// (bounds of 0 would otherwise leave it below 0 for good).
     void SpawnUniqueProp();
+    /// The police-blockade sign is showing.
+    bool PoliceBlocadeAhead() const;
+    /// A police roadblock stands in the scene; when one does, "Roadblock found here:" is logged.
+    bool PoliceVehiclesInViewport() const;
     /// Places a natural prop of the size class for the point's side on the spawn point, under
     /// parent, at the point's x and y, with the point's tag. On the right it is mirrored
     /// (flipX) with its collider centres, unless it is a side-only prop, which keeps its
@@ -52,6 +74,9 @@ public:
 
 private:
     static int Roll(float min, float max);
+    void SpawnCompositeProp();
+    bool Has(std::string Zandrix::PropLibrary::*setPiece) const;
+    void SpawnBridge();
 };
 
 }  // namespace Zandrix
