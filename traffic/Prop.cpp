@@ -16,6 +16,7 @@
 #include "progression/JobManager.h"
 #include "road/player/VehicleController.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "traffic/DoppelgangerDestroyedTrigger.h"
 #include "traffic/PlayerContact.h"
 
 namespace Zandrix {
@@ -40,8 +41,12 @@ void Prop::OnEnabled() {
     if (!DoppelgangerDestroyerTriggerPrefab.empty()) {
         // The trigger lives a second and removes other copies of this template it touches.
         if (zx::GameObject* trigger =
-                gameObject().engine().Instantiate(DoppelgangerDestroyerTriggerPrefab))
+                gameObject().engine().Instantiate(DoppelgangerDestroyerTriggerPrefab)) {
             trigger->transform().SetPosition(transform().position());
+            // Without its original the trigger cannot tell copies apart and removes none.
+            if (auto* remover = trigger->GetComponent<DoppelgangerDestroyedTrigger>())
+                remover->Original = &gameObject();
+        }
     }
 }
 

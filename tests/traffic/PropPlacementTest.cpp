@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "frame/Preferences.h"
 #include "support/EngineTest.h"
+#include "traffic/DoppelgangerDestroyedTrigger.h"
 #include "traffic/Prop.h"
 #include "traffic/PropLibrary.h"
 #include "traffic/PropSpawn.h"
@@ -138,6 +139,20 @@ TEST_F(PropPlacementTest, OnlyTutorialPropsStayWhileTheTutorialRuns) {
                                  Size::Thin),
               nullptr);
     EXPECT_TRUE(holder.transform().children().empty());
+}
+
+TEST_F(PropPlacementTest, ACopyLaidOnAnotherIsRemovedByTheFirstOnesTrigger) {
+    engine->RegisterTemplate("Remover", [](zx::GameObject& root) {
+        root.AddComponent<zx::BoxShape>().SetTrigger(true);
+        root.AddComponent<Zandrix::DoppelgangerDestroyedTrigger>();
+    });
+    zx::GameObject& piece = engine->CreateObject("Diner");
+    piece.SetActive(false);
+    piece.AddComponent<Zandrix::Prop>().DoppelgangerDestroyerTriggerPrefab = "Remover";
+    piece.SetActive(true);
+    auto removers = engine->FindAllOfType<Zandrix::DoppelgangerDestroyedTrigger>();
+    ASSERT_EQ(removers.size(), 1u);
+    EXPECT_EQ(removers.front()->Original.Get(), &piece);
 }
 
 }  // namespace
