@@ -279,14 +279,14 @@ TEST_F(SetPieceCountdownTest, ABridgeComesOnlyOneChunkBeforeTheNextSetPieceTry) 
     ASSERT_NE(road->GetLastChunk(), nullptr);
     EXPECT_EQ(bridge->transform().parent(), &road->GetLastChunk()->transform());
 
-    // No bridges to pick from: nothing placed, and the error says so.
+    // No bridges to pick from: nothing placed, the countdown rolls on.
     library->Bridges.clear();
     const size_t before = bridges();
     PropSpawner::ChunksUntilNextCompositeProp() = 2;
     PropSpawner::ChunksUntilNextBridge() = 0;
     spawner->SpawnUniqueProp();
     EXPECT_EQ(bridges(), before);
-    EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "The prop library has no bridges"));
+    EXPECT_EQ(PropSpawner::ChunksUntilNextBridge(), 2);
 }
 
 }  // namespace
