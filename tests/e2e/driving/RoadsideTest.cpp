@@ -25,7 +25,7 @@ namespace {
 class RoadsideTest : public zxtest::EngineTest {
 protected:
     void SetUp() override {
-        zx::Random::InitState(7);
+        zx::Random::InitState(8);
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
