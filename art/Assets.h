@@ -15,6 +15,9 @@ namespace Zandrix::Art {
 /// art and registered. Null when the art has no sprite of that name.
 const zx::Sprite* EnsureSprite(zx::Engine& engine, std::string_view name);
 
+/// Soot in the shape of a car's picture (registered as its name + "_Soot" on first use).
+const zx::Sprite* EnsureSootSprite(zx::Engine& engine, const zx::Sprite& car);
+
 /// The clip of that name from the engine's audio; on first use synthesised from the game's
 /// art and registered. Null when the art has no sound of that name.
 std::shared_ptr<const zx::AudioClip> EnsureSound(zx::Engine& engine, std::string_view name);

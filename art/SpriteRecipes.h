@@ -43,5 +43,6 @@ void AddRoadRecipes(std::vector<SpriteRecipe>& out);
 void AddPropRecipes(std::vector<SpriteRecipe>& out);
 void AddItemRecipes(std::vector<SpriteRecipe>& out);
 void AddInterfaceRecipes(std::vector<SpriteRecipe>& out);
+void AddEffectSpriteRecipes(std::vector<SpriteRecipe>& out);
 
 }  // namespace Zandrix::Art

@@ -21,6 +21,7 @@ const std::vector<SpriteRecipe>& Recipes() {
         AddPropRecipes(r);
         AddItemRecipes(r);
         AddInterfaceRecipes(r);
+        AddEffectSpriteRecipes(r);
         return r;
     }();
     return recipes;

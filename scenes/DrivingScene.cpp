@@ -8,16 +8,22 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frame/AsyncSceneLoaderHub.h"
+#include "frame/CameraBlur.h"
+#include "frame/CameraDesaturator.h"
+#include "frame/CanvasDesaturator.h"
 #include "frame/GameManager.h"
 #include "frame/GrowAndShrinkUIElement.h"
 #include "frame/MainPanel.h"
+#include "frame/Vignette.h"
 #include "road/Environment.h"
 #include "road/LaneSpawn.h"
 #include "road/PlayableVehicleLibrary.h"
@@ -109,6 +115,15 @@ void BuildCamera(zx::Engine& engine) {
     camera.backgroundColor = zx::Color(0.36f, 0.55f, 0.3f, 1.0f);  // the verge
     o.AddComponent<CameraZoom>();
     o.AddComponent<screenShaker>().cameraToShake = &camera;
+    // The slow-motion look: a vignette ramped up while the finger is off, off at first.
+    auto& vignette = o.AddComponent<Vignette>();
+    vignette.curShader = "Vignette";
+    vignette.VignettePower = 0.0f;
+    vignette.SetEnabled(false);
+    o.AddComponent<CameraDesaturator>().Vignette = &vignette;
+    auto& blur = o.AddComponent<zx::ScreenEffect>("Blur");
+    blur.SetEnabled(false);
+    o.AddComponent<CameraBlur>().Blur = &blur;
 }
 
 // The traffic director with its editor values: the first chase 20 to 40 s of game time into the
@@ -165,8 +180,17 @@ void BuildInterface(zx::Engine& engine) {
     auto& screen = canvasObject.AddComponent<DrivingSceneCanvasController>();
     screen.InterfaceCanvas = &canvasObject;
 
-    // The chase vignette, first so that every widget draws over it. It stays active: its alpha
-    // fades with the chase, and its pulse swaps the red and blue edges at every half.
+    // The slow-motion wash: mid-grey over the road, under every widget.
+    zx::RectTransform& wash = Element(engine, panel, "DesaturationWash", {0.5f, 0.5f}, {}, {});
+    wash.Stretch();
+    Image(wash.gameObject(), zx::Color(0.5f, 0.5f, 0.5f, 0.35f));
+    auto& washGroup = wash.gameObject().AddComponent<zx::CanvasGroup>();
+    washGroup.alpha = 0.0f;
+    washGroup.blocksRaycasts = false;
+    wash.gameObject().AddComponent<CanvasDesaturator>().CanvasGroup = &washGroup;
+
+    // The chase vignette, first of the widgets so that every one draws over it. It stays active:
+    // its alpha fades with the chase, and its pulse swaps the red and blue edges at every half.
     zx::RectTransform& vignette = Element(engine, panel, "ChaseVignette", {0.5f, 0.5f}, {}, {});
     vignette.Stretch();
     zx::UIImage& vignetteImage = Image(vignette.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.0f));

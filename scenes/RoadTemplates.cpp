@@ -8,9 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "frame/Bus.h"
 #include "road/EnemyDestroyerCollider.h"
 #include "road/Environment.h"
 #include "road/LaneBank.h"
@@ -24,6 +26,13 @@
 #include "road/RoadChunk.h"
 #include "road/SpriteFitting.h"
 #include "road/Vehicle.h"
+#include "road/effects/HealthIndicatorOverlay.h"
+#include "road/effects/InstantiateSandCloudFollowerOnWake.h"
+#include "road/effects/ManualTrail.h"
+#include "road/effects/SkidMarksMovmentTest.h"
+#include "road/effects/SkidMarksTest.h"
+#include "road/effects/VehicleFollower.h"
+#include "road/player/VehicleController.h"
 #include "traffic/PropSpawn.h"
 
 namespace Zandrix {
@@ -33,9 +42,12 @@ namespace {
 using Art::ArtLayout;
 
 constexpr float kScreenHeight = 13.97f;
-// Sorting orders in the default layer: road 0, lane banks 1, props from 3, cars 10, the time-of-day
-// tint 50, weather 55, headlights 60, lightning 70.
+// Sorting orders in the default layer: road 0, lane banks 1, skid marks 2, props from 3,
+// trails 9, cars 10 (their damage overlay 11), the time-of-day tint 50, weather 55, headlights
+// 60, lightning 70.
 constexpr int kBankOrder = 1;
+constexpr int kSkidMarkOrder = 2;
+constexpr int kTrailOrder = 9;
 constexpr int kCarOrder = 10;
 constexpr int kTintOrder = 50;
 constexpr int kWeatherOrder = 55;
@@ -272,6 +284,75 @@ void RegisterAddonPositions(zx::Engine& engine) {
                             });
 }
 
+void RegisterCarEffects(zx::Engine& engine) {
+    const zx::Sprite* mark = Art::EnsureSprite(engine, "Effect_SkidMark");
+    engine.RegisterTemplate(std::string(RoadTemplateNames::SkidMark), [=](zx::GameObject& root) {
+        auto& r = root.AddComponent<zx::SpriteRenderer>();
+        r.SetSprite(mark);
+        r.sortingOrder = kSkidMarkOrder;
+        root.transform().SetLocalScale({WorldPerSpriteUnit() * 1.4f, WorldPerSpriteUnit(), 1.0f});
+        root.AddComponent<SkidMarksMovmentTest>();
+    });
+    engine.RegisterTemplate(
+        std::string(RoadTemplateNames::SkidMarkEmitter), [](zx::GameObject& root) {
+            root.AddComponent<SkidMarksTest>().SkidMark = std::string(RoadTemplateNames::SkidMark);
+        });
+    engine.RegisterTemplate(VehicleController::HealthIndicatorOverlayTemplate,
+                            [](zx::GameObject& root) {
+                                auto& r = root.AddComponent<zx::SpriteRenderer>();
+                                r.color = zx::Color(1.0f, 1.0f, 1.0f, 0.0f);
+                                r.sortingOrder = kCarOrder + 1;
+                                root.AddComponent<HealthIndicatorOverlay>().SpriteRenderer = &r;
+                            });
+}
+
+// A red streak from a rear corner of the car: it opens while the finger is down and closes in
+// slow motion.
+void AddRearTrail(zx::GameObject& root, const char* name, zx::Vec3 at) {
+    zx::GameObject& o = Child(root, name, at);
+    auto& line = o.AddComponent<zx::LineRenderer>();
+    line.startWidth = 0.14f;
+    line.endWidth = 0.02f;
+    line.startColor = zx::Color(0.95f, 0.08f, 0.06f, 0.9f);
+    line.endColor = zx::Color(0.95f, 0.08f, 0.06f, 0.0f);
+    line.sortingOrder = kTrailOrder;
+    auto& trail = o.AddComponent<ManualTrail>();
+    trail.trailResolution = 8;
+    trail.offset = -0.3f;
+    trail.localDirectionToUse = ManualTrail::LocalDirections::YAxis;
+    trail.lagTime = 0.04f;
+    Bus& bus = Bus::Instance();
+    bus.HandDown.Add(trail, [&trail] { trail.ChangeDirection(1.0f); });
+    bus.HandUp.Add(trail, [&trail] { trail.ChangeDirection(-1.0f); });
+}
+
+// The player's car's own effects: the damage looks, the skid-mark emitters, the rear streaks
+// and the sand cloud of a scraped wall.
+void FitPlayerCarEffects(zx::Engine& engine, zx::GameObject& root, VehicleController& car,
+                         const zx::Sprite& sprite, const VehicleFit& fit) {
+    car.HealthStateSprite = Art::EnsureSootSprite(engine, sprite);
+    zx::GameObject& sparks = Child(root, "Sparks", fit.bodyCenter);
+    auto& particles = sparks.AddComponent<zx::ParticleSystem>();
+    particles.ApplyPreset("sparks");
+    particles.playOnAwake = false;
+    car.sparkesParticle = &particles;
+    car.skidmarkPrefab = std::string(RoadTemplateNames::SkidMarkEmitter);
+    car.InstantiateSkidMarks();
+    const float rearY = fit.bodyCenter.y - fit.bodySize.y / 2.0f;
+    const float sideX = fit.bodySize.x / 2.0f - 0.2f;
+    AddRearTrail(root, "RearTrailLeft", {fit.bodyCenter.x - sideX, rearY, 0.0f});
+    AddRearTrail(root, "RearTrailRight", {fit.bodyCenter.x + sideX, rearY, 0.0f});
+    if (zx::GameObject* dust = car.DustParticlesHolder.Get()) {
+        zx::GameObject& cloud = Child(root, "SandCloudFollower");
+        cloud.AddComponent<zx::ParticleSystem>().ApplyPreset("sand");
+        auto& follower = cloud.AddComponent<VehicleFollower>();
+        cloud.SetActive(false);
+        zx::GameObject& anchor = Child(*dust, "SandCloudAnchor");
+        anchor.AddComponent<SandCloudPivot>();
+        anchor.AddComponent<InstantiateSandCloudFollowerOnWake>().VehicleFollower = &follower;
+    }
+}
+
 void RegisterCar(zx::Engine& engine, const PlayableVehicleData& data, CarComponentMaker makeCar) {
     const zx::Sprite* sprite = Art::EnsureSprite(engine, data.StoreSprite);
     if (!sprite) {
@@ -289,8 +370,9 @@ void RegisterCar(zx::Engine& engine, const PlayableVehicleData& data, CarCompone
         body.HandTo(car);
         car.HeadlightSprite = glow;
 
+        zx::GameObject& headLights = Child(root, "HeadLights");
         auto headlight = [&](const char* name, zx::Vec3 at) {
-            zx::GameObject& light = Glow(engine, root, name, at, {0.8f, 2.0f},
+            zx::GameObject& light = Glow(engine, headLights, name, at, {0.8f, 2.0f},
                                          zx::Color(1.0f, 0.95f, 0.75f, 0.75f), kHeadlightOrder);
             light.GetComponent<zx::SpriteRenderer>()->SetSprite(nullptr);
             light.AddComponent<Headlight>().Vehicle = &car;
@@ -299,6 +381,10 @@ void RegisterCar(zx::Engine& engine, const PlayableVehicleData& data, CarCompone
         car.RightHeadlight = headlight("RightHeadlight", fit.rightHeadlight);
         car.LeftHeadlight = headlight("LeftHeadlight", fit.leftHeadlight);
         car.ProcessVehicleAddons();
+        if (auto* player = dynamic_cast<VehicleController*>(&car)) {
+            player->HeadLights = &headLights;
+            FitPlayerCarEffects(engine, root, *player, *sprite, fit);
+        }
     });
 }
 
@@ -420,6 +506,7 @@ void RegisterRoadTemplates(zx::Engine& engine, PlayableVehicleLibrary& catalogue
     RegisterLaneSpawn(engine);
     RegisterAddonPositions(engine);
     RegisterEnvironment(engine);
+    RegisterCarEffects(engine);
     for (PlayableVehicleData& car : catalogue.PlayableVehicles) {
         if (const zx::Sprite* picture = Art::EnsureSprite(engine, car.StoreSprite))
             car.UncompressedSpriteSize = {static_cast<float>(picture->pixelWidth()),

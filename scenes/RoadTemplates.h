@@ -30,6 +30,8 @@ inline constexpr std::string_view DespawnColliders = "Despawn Colliders";
 inline constexpr std::string_view LaneSpawn = "Lane Spawn";
 inline constexpr std::string_view Environment = "Environment";
 inline constexpr std::string_view VehicleAddonPositions = "Vehicle Addon Positions";
+inline constexpr std::string_view SkidMark = "Skid Mark";
+inline constexpr std::string_view SkidMarkEmitter = "Skid Mark Emitter";
 }  // namespace RoadTemplateNames
 
 /// Adds the component that drives a car template (the player's car class once it exists); by

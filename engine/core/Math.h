@@ -163,6 +163,26 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-35f);
 }
+/// Moves current toward target like a critically damped spring that takes about smoothTime
+/// seconds (at least 0.0001) to arrive, over a step of deltaTime seconds, with no speed limit.
+/// velocity is the spring's state between calls (units per second); it never overshoots.
+inline Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime,
+                       float deltaTime) {
+    const float omega = 2.0f / std::max(0.0001f, smoothTime);
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vec3 change = current - target;
+    const Vec3 temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * decay;
+    Vec3 out = target + (change + temp) * decay;
+    const Vec3 toTarget = target - current;
+    const Vec3 past = out - target;
+    if (toTarget.x * past.x + toTarget.y * past.y + toTarget.z * past.z > 0.0f) {
+        out = target;
+        velocity = {};
+    }
+    return out;
+}
 /// Rotates v by angle degrees counter-clockwise.
 inline Vec2 Rotate(Vec2 v, float degrees) {
     if (degrees == 0.0f)

@@ -1,17 +1,28 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace Zandrix {
 
-/// A skid mark left on the road. Until the car effects bring the marks themselves it carries
-/// only the world scroll factor that the marks, the pick-ups and the roadblock share.
+class Road;
+
+/// One skid mark: it scrolls down with the road while the road moves and is gone 2 s of game
+/// time after it was laid.
 class SkidMarksMovmentTest : public zx::Component {
 public:
-    /// World units per screen height: something that moves Road::SpeedAsPercentOfScreenHeight x
-    /// Speed world units per second of game time keeps pace with the road on the 13.97-unit
-    /// screen.
+    /// The world scroll factor, shared with the pick-ups and the roadblock: moving
+    /// SpeedAsPercentOfScreenHeight x Speed world units a second keeps pace with a road on a
+    /// screen 13.97 units high.
     static constexpr float Speed = 13.97f;
+    /// Seconds of game time a mark lives.
+    static constexpr float kLifetime = 2.0f;
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    zx::Ref<Road> road_;  // looked up again when gone
 };
 
 }  // namespace Zandrix

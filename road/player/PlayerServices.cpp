@@ -154,6 +154,18 @@ void HideFirstPoliceChaseMessage() {
         screen->gameplayMessages->HideFirstPoliceChaseMessage();
 }
 
+void ShowLongTimeWithoutHittingCarsMessage() {
+    auto* screen = Screen();
+    if (screen && screen->gameplayMessages)
+        screen->gameplayMessages->ShowLongTimeWithoutHittingCarsMessage();
+}
+
+void HideLongTimeWithoutHittingCarsMessage() {
+    auto* screen = Screen();
+    if (screen && screen->gameplayMessages)
+        screen->gameplayMessages->HideLongTimeWithoutHittingCarsMessage();
+}
+
 void WaitAndShowContinueScreen(bool busted) {
     if (auto* screen = Screen())
         screen->WaitAndShowContinueScreen(busted);
@@ -260,6 +272,11 @@ void PlayExplosionAt(zx::Transform& at, bool super) {
 void SetTrafficSpawning(bool start) {
     if (CarSpawner* spawner = CarSpawner::Instance())
         spawner->start = start;
+}
+
+bool IsChaseRunning() {
+    const CarSpawner* spawner = CarSpawner::Instance();
+    return spawner && spawner->mode == CarSpawner::TrafficMode::Pursuit;
 }
 
 int TrafficLaneAt(float x) {

@@ -57,6 +57,9 @@ void MoveHealthBarTo(int hitpoints);
 /// ApproachingIndicatorOverseer.ResetAll() and gameplayMessages.HideFirstPoliceChaseMessage().
 void ResetApproachSigns();
 void HideFirstPoliceChaseMessage();
+/// gameplayMessages.Show/HideLongTimeWithoutHittingCarsMessage(): the idle hint.
+void ShowLongTimeWithoutHittingCarsMessage();
+void HideLongTimeWithoutHittingCarsMessage();
 /// WaitAndShowContinueScreen(busted) and FadeAndShowMessageAndComeBackToScene().
 void WaitAndShowContinueScreen(bool busted);
 void FadeAndShowMessageAndComeBackToScene();
@@ -95,6 +98,8 @@ void PlayExplosionAt(zx::Transform& at, bool super);
 void SetTrafficSpawning(bool start);
 /// GetLaneByHorizontalCoordinate(x).index; -1 without a director.
 int TrafficLaneAt(float x);
+/// Its mode is Pursuit (a police chase runs).
+bool IsChaseRunning();
 /// Starts CarSpawner::RepeatedlySpawnJobVehicle() when the active job destroys vehicles.
 void StartJobVehicleSpawning();
 

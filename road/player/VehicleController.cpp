@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "frame/Bus.h"
+#include "frame/FlagsHelper.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "frame/StaticInstance.h"
@@ -17,6 +18,7 @@
 #include "road/PlayableVehicleLibrary.h"
 #include "road/Road.h"
 #include "road/RoadServices.h"
+#include "road/effects/SkidMarksTest.h"
 #include "road/player/PlayerServices.h"
 
 namespace Zandrix {
@@ -58,8 +60,7 @@ void VehicleController::OnCreate() {
 void VehicleController::OnStart() {
     PlayableVehicle::OnStart();
     zx::Engine& engine = gameObject().engine();
-    if (engine.HasTemplate(HealthIndicatorOverlayTemplate))
-        HealthIndicatorOverlay = engine.Instantiate(HealthIndicatorOverlayTemplate, &transform());
+    MakeHealthIndicatorOverlay();
     gameObject().name = WithoutCloneSuffix(gameObject().name);
     // A police car is only lent for the continue: the player's own car stays the current one.
     if (!IsPolice) {
@@ -85,6 +86,10 @@ void VehicleController::OnStart() {
         const Environment* environment = Environment::Instance();
         lights->SetActive(environment && environment->IsNight());
     }
+    DetermineHeadlights();
+    skidControllers.clear();
+    for (SkidMarksTest* emitter : gameObject().GetComponentsInChildren<SkidMarksTest>(true))
+        skidControllers.emplace_back(emitter);
     ApplySteeringAndStability(Stats.steering, Stats.stability);
     if (zx::RigidBody* body = carRigidbody.Get())
         body->SetMass(Stats.mass * 0.3f + 1.0f);
@@ -93,6 +98,10 @@ void VehicleController::OnStart() {
     // starting speed is below it.
     StartRoutine(ChangeSpeedDueToCollision(road::CurrentTweaks().BigHitSpeedDecrement));
     RepeatedlySpawnJobVehicle();
+    if (FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::RemindPlayerToHitOtherCars))
+        StartRoutine(ContinuallyCheckIfPlayerIsIdling(
+            GameManager::Instance().MaxCollisionlessPeriodBeforeShowingMessage, 1.0f,
+            [] { player::ShowLongTimeWithoutHittingCarsMessage(); }));
 }
 
 int VehicleController::CarLane() const {

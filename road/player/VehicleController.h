@@ -21,6 +21,23 @@ struct Collision;
 
 namespace Zandrix {
 
+class HealthIndicatorOverlay;
+class SkidMarksTest;
+
+/// The damage looks of the player's car, in the order of their thresholds.
+enum class PlayerDamageEffectType : int32_t {
+    FirstLightFlickering = 0,
+    FirstLightOff = 1,
+    SecondLightFlickering = 2,
+    SecondLightOff = 3,
+    ElectricSparksFromEngine = 4,
+    LightSmokeFromEngine = 5,
+    HeavySmokeFromEngine = 6,
+};
+
+/// The effect's name as logged.
+const char* PlayerDamageEffectTypeName(PlayerDamageEffectType effect);
+
 /// The player's car in the driving scene: one at a time, made by the vehicle factory at the
 /// start of a run and again for the police car of a continue. It steers toward the finger and
 /// slows time while the finger is lifted, classifies its hits and keeps its hit points, and ends
@@ -64,6 +81,16 @@ public:
     /// Template of the damage overlay; made at start only when the game registers it.
     static constexpr const char* HealthIndicatorOverlayTemplate =
         "Health Indicator Overlay Template";
+    /// Names of the engine smoke made under EngineSmokeHolder.
+    static constexpr const char* LightEngineSmokeName = "Light Engine Smoke";
+    static constexpr const char* HeavyEngineSmokeName = "Heavy Engine Smoke";
+    /// A health fraction at or below which an effect starts.
+    struct DamageThreshold {
+        float threshold;
+        PlayerDamageEffectType effect;
+    };
+    /// The thresholds, in the order they are checked.
+    static const DamageThreshold DamageThresholds[7];
 
     /// The car of the current driving scene (the newest one created), or null.
     static VehicleController* Instance();
@@ -122,10 +149,16 @@ public:
     // Effects.
     /// The group of headlight sprites; on at night.
     zx::Ref<zx::GameObject> HeadLights;
+    /// The two headlights the damage puts out, drawn from HeadLights at start (night only;
+    /// either stays empty when the group holds fewer).
+    zx::Ref<zx::GameObject> firstHeadlight;
+    zx::Ref<zx::GameObject> secondHeadlight;
+    zx::RoutineHandle firstLightFlickeringCoroutine;
+    zx::RoutineHandle secondLightFlickeringCoroutine;
     /// Sprite of the damage overlay.
     const zx::Sprite* HealthStateSprite = nullptr;
     /// The damage overlay made at start (when its template exists).
-    zx::Ref<zx::GameObject> HealthIndicatorOverlay;
+    zx::Ref<Zandrix::HealthIndicatorOverlay> HealthIndicatorOverlay;
     /// The last health fraction whose effects were applied.
     float percentageProcessed = 1.0f;
     bool isLightEngineSmokePlaying = false;
@@ -134,6 +167,8 @@ public:
     zx::Ref<zx::ParticleSystem> sparkesParticle;
     /// Template of the skid-mark emitters.
     std::string skidmarkPrefab;
+    /// The car's skid-mark emitters, found at start.
+    std::vector<zx::Ref<SkidMarksTest>> skidControllers;
     /// Roadside walls inside the car's trigger.
     int dustTriggerCount = 0;
 
@@ -199,13 +234,32 @@ public:
     void RegisterCollisionWithCivilianVehicle(zx::GameObject& civilian);
     /// The job-end drive-off has started.
     bool IsPlayingCoroutine() const { return movingForwardForCutsceneCoroutine.has_value(); }
-    /// Every damage effect off.
+    /// Every damage effect off: overlay clear, smoke and sparks gone, headlights on again.
+    /// The record of the last fraction processed stays.
     void StopAllDamageEffects();
 
     // Powerups and the job-end drive-off.
-    /// Drives the car straight up off the screen (15 units a second); once per car, a second
-    /// call warns.
+    /// Super tyres: steering + 1 and stability + 2 over the stats, capped; twice is as once.
+    void ImproveTires();
+    /// On: the mass is remembered, the car frozen and made immovable; off: the remembered mass
+    /// comes back (a car that never raised its shield keeps its own).
+    void SetShield(bool isShieldActive);
+    /// The shield tint (pale yellow) on the car's sprite, or white.
+    void SetShieldEffect(bool active);
+    /// Toggles the tint 2 x times, 0.1 s of game time apart, starting from the current state;
+    /// post runs (2 x times + 1) x 0.1 s later.
+    void BlinkShieldEffect(int times, std::function<void()> post = {});
+    void BlinkShieldEffectThreeTimes() { BlinkShieldEffect(3); }
+    /// Drives the car straight up off the screen, reaching 15 units a second within
+    /// timeItTakesToReachMaxSpeed seconds; once per car, a second call warns.
     void MoveForwardForCutscene(float timeItTakesToReachMaxSpeed);
+
+    // Authoring operations (never called while the game runs).
+    /// The base's collider fitting, then fresh skid-mark emitters at the rear corners.
+    void FitCollidersToSprite();
+    /// Replaces the skid-mark emitters with two of skidmarkPrefab, 0.2 inside the rear corners
+    /// of BodyCollider.
+    void InstantiateSkidMarks();
 
     // Lifecycle.
     void OnCreate() override;
@@ -232,17 +286,28 @@ private:
     zx::Routine WaitAndIncrementSpeed(float delay, float targetSpeed);
     zx::Routine ChangeSpeedDueToCollision(float targetSpeed);
     // Effects.
+    void MakeHealthIndicatorOverlay();
+    void DetermineHeadlights();
     void ApplyDamageThresholdFXs(float percentage);
-    void StartSkidMarks();
+    void ProcessEffectType(PlayerDamageEffectType effect);
+    zx::Routine FlickerHeadlight(zx::Ref<zx::GameObject> headlight);
+    void TurnHeadlightOff(zx::GameObject* headlight);
+    void StartEngineElectricSparks();
+    void StartLightEngineSmoke();
     void StartHeavyEngineSmoke();
     void StopLightEngineSmoke();
+    void StopHeavyEngineSmoke();
+    void StartSkidMarks();
     void DustCheck();
     void PlaySparks(bool play);
     // Pick-ups.
     void CollectBriefcase();
     zx::Routine ContinuallyIncrementScoreBasedOnSpeed();
-    // Drive-off.
+    // Drive-off and idle hint.
     zx::Routine ContinuouslyMoveForwardForCutscene(float timeItTakesToReachMaxSpeed);
+    zx::Routine LerpRotationForward(float timeItTakesDoFaceForward);
+    zx::Routine ContinuallyCheckIfPlayerIsIdling(float maxIdleTime, float idleCheckInterval,
+                                                 std::function<void()> doIfPlayerIsIdle);
 };
 
 /// Sets the time scale and the physics step that follows it: GameManager::FixedDeltaTime (0.02 s)

@@ -1,6 +1,5 @@
-// The player's car: bombs and pick-up collection, the distance score and the car's damage
-// effects, in the forms the run needs so far (the staged damage looks and the skid marks come
-// later).
+// The player's car: bombs and pick-up collection, the distance score, the sparks and the dust
+// of a scraped wall.
 #include <algorithm>
 #include <cmath>
 
@@ -85,33 +84,6 @@ zx::Routine VehicleController::ContinuallyIncrementScoreBasedOnSpeed() {
 
 void VehicleController::RepeatedlySpawnJobVehicle() {
     player::StartJobVehicleSpawning();
-}
-
-void VehicleController::RegisterCollisionWithCivilianVehicle(zx::GameObject& /*civilian*/) {
-    lastTimePlayerCollidedWithCivilianVehicle = zx::Time::time();
-}
-
-void VehicleController::StopAllDamageEffects() {
-    isLightEngineSmokePlaying = false;
-    isHeavyEngineSmokePlaying = false;
-    if (zx::GameObject* sparks = EngineSparksHolder.Get())
-        sparks->SetActive(false);
-}
-
-void VehicleController::ApplyDamageThresholdFXs(float percentage) {
-    percentageProcessed = std::min(percentageProcessed, percentage);
-}
-
-void VehicleController::StartSkidMarks() {
-    // The skid-mark emitters arrive with the car effects.
-}
-
-void VehicleController::StartHeavyEngineSmoke() {
-    isHeavyEngineSmokePlaying = true;
-}
-
-void VehicleController::StopLightEngineSmoke() {
-    isLightEngineSmokePlaying = false;
 }
 
 void VehicleController::PlaySparks(bool play) {
