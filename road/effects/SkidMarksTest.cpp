@@ -22,7 +22,9 @@ void SkidMarksTest::OnFixedStep() {
     timeUntilStop -= step;
     if (counterBetweenSkids >= 0.0f)
         return;
-    counterBetweenSkids = kMarkInterval;
+    // The counter keeps what it overshot, so that marks come every 0.02 s whatever the step:
+    // set back to a full interval, a step of 0.02 s would lay one every other step.
+    counterBetweenSkids += kMarkInterval;
     const zx::Vec3 at = transform().position();
     zx::GameObject* mark = gameObject().engine().Instantiate(SkidMark, {at.x, at.y, 0.1f},
                                                              transform().rotation() + 90.0f);
