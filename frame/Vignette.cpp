@@ -26,7 +26,6 @@ void Vignette::OnLateFrame() {
 void Vignette::OnDisabled() {
     if (zx::ScreenEffect* material = curMaterial.Get())
         zx::Destroy(*material);
-    curMaterial.Reset();
 }
 
 }  // namespace Zandrix

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -113,21 +114,33 @@ TEST_F(SkidMarksFixture, ASideCollisionRestartsTheEmissionAndItsFade) {
 }
 
 TEST_F(SkidMarksFixture, MarksScrollWithTheRoadStopWithItAndLiveTwoSeconds) {
-    emitter->StartSkidMarks(0.01f);
-    Frames(2);
-    ASSERT_EQ(Marks().size(), 1u);
-    SkidMarksMovmentTest* mark = Marks().front();
-    const float y0 = mark->transform().position().y;
-    GameSeconds(0.5f);
-    const float moved = y0 - mark->transform().position().y;
-    EXPECT_NEAR(moved, 0.5f * SkidMarksMovmentTest::Speed, 0.3f) << "keeps pace with the road";
-    road->shouldMove = false;  // the road is held
-    const float held = mark->transform().position().y;
-    GameSeconds(1.0f);
-    ASSERT_EQ(Marks().size(), 1u);
-    EXPECT_FLOAT_EQ(mark->transform().position().y, held);
-    GameSeconds(0.55f);
-    EXPECT_TRUE(Marks().empty()) << "gone 2 s after it was laid";
+    struct Row {
+        const char* name;
+        std::function<void()> stop;
+    };
+    const Row rows[] = {{"held", [&] { road->shouldMove = false; }},
+                        {"paused", [&] { road->continueScreen = true; }}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        road->shouldMove = true;
+        road->continueScreen = false;
+        road->SpeedAsPercentOfScreenHeight = 1.0f;
+        emitter->StartSkidMarks(0.01f);
+        Frames(2);
+        ASSERT_EQ(Marks().size(), 1u);
+        SkidMarksMovmentTest* mark = Marks().front();
+        const float y0 = mark->transform().position().y;
+        GameSeconds(0.5f);
+        const float moved = y0 - mark->transform().position().y;
+        EXPECT_NEAR(moved, 0.5f * SkidMarksMovmentTest::Speed, 0.3f) << "keeps pace with the road";
+        row.stop();
+        const float held = mark->transform().position().y;
+        GameSeconds(1.0f);
+        ASSERT_EQ(Marks().size(), 1u);
+        EXPECT_FLOAT_EQ(mark->transform().position().y, held);
+        GameSeconds(0.55f);
+        EXPECT_TRUE(Marks().empty()) << "gone 2 s after it was laid";
+    }
 }
 
 // The smoothed trail.
@@ -193,9 +206,13 @@ TEST_F(TrailFixture, GrowingOpensTheSpacingInHalfASecondAndShrinkingClosesIt) {
 }
 
 TEST(SmoothDampTest, ArrivesWithoutOvershootWhateverTheStep) {
-    for (float dt : {1.0f / 60.0f, 0.5f}) {
-        SCOPED_TRACE(dt);
-        zx::Vec3 p, v;
+    struct Row {
+        float dt, startSpeed;
+    };
+    for (Row row : {Row{1.0f / 60.0f, 0.0f}, Row{0.5f, 0.0f}, Row{1.0f / 60.0f, 100.0f}}) {
+        SCOPED_TRACE(row.startSpeed);
+        const float dt = row.dt;
+        zx::Vec3 p, v{row.startSpeed, 0.0f, 0.0f};
         float highest = 0.0f;
         for (int i = 0; i < static_cast<int>(1.0f / dt); ++i) {
             p = zx::math::SmoothDamp(p, {1.0f, 0.0f, 0.0f}, v, 0.04f, dt);

@@ -79,9 +79,19 @@ TEST_F(DamageEffectsTest, AHitToHalfHealthFiresFiveEffectsInOrderAndTheWreckTheR
     EXPECT_EQ(Smokes("Light Engine Smoke"), 1);
     EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "Playing Light Smoke"));
     EXPECT_FLOAT_EQ(car->percentageProcessed, 0.5f);
-    // Flickering stays with the second light until the wreck puts it out.
-    Frames(60);
-    EXPECT_FALSE(On(car->firstHeadlight));
+    // Its flicker ended with it: it stays off while the second one flickers.
+    StartRun();
+    FullSpeed();
+    int firstOn = 0, secondToggles = 0;
+    bool second = On(car->secondHeadlight);
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        firstOn += On(car->firstHeadlight);
+        secondToggles += On(car->secondHeadlight) != second;
+        second = On(car->secondHeadlight);
+    }
+    EXPECT_EQ(firstOn, 0);
+    EXPECT_GE(secondToggles, 2);
 
     log.Clear();
     car->TakeDamage(car->hitpoints);
