@@ -14,6 +14,7 @@
 #include "bench/RawQuads.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "road/Road.h"
