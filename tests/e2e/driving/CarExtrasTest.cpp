@@ -48,12 +48,7 @@ protected:
     void LoadAtNight() {
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
-        Zandrix::Environment::Instance()->SetProfile(Zandrix::TimeOfDayProfile::Night);
-        zx::Destroy(VehicleController::Instance()->gameObject());
-        Frames(1);
-        Zandrix::VehicleFactory::Instance().InstantiatePlayerVehicle(false);
-        Frames(2);
-        car = VehicleController::Instance();
+        car = drivingtest::RebuildCarAt(*engine, Zandrix::TimeOfDayProfile::Night);
         ASSERT_NE(car, nullptr);
     }
     zx::Input& input() { return engine->GetSystem<zx::Input>(); }

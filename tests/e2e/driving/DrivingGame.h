@@ -12,6 +12,8 @@
 #include "frame/SerializationPaths.h"
 #include "road/Environment.h"
 #include "road/PlayableVehicleLibrary.h"
+#include "road/VehicleFactory.h"
+#include "road/player/VehicleController.h"
 #include "scenes/AudioTemplates.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/GameSetup.h"
@@ -74,6 +76,18 @@ inline void SetDaylight() {
 inline void WithoutTraffic() {
     if (Zandrix::CarSpawner* director = Zandrix::CarSpawner::Instance())
         director->testingMode = Zandrix::CarSpawner::TestingMode::Chasers;
+}
+
+/// The loaded driving scene at a time of day, its player's car built again under that sky; the
+/// new car, or null.
+inline Zandrix::VehicleController* RebuildCarAt(zx::Engine& engine,
+                                                Zandrix::TimeOfDayProfile profile) {
+    Zandrix::Environment::Instance()->SetProfile(profile);
+    zx::Destroy(Zandrix::VehicleController::Instance()->gameObject());
+    engine.RunFrames(1);
+    Zandrix::VehicleFactory::Instance().InstantiatePlayerVehicle(false);
+    engine.RunFrames(2);
+    return Zandrix::VehicleController::Instance();
 }
 
 /// Screen pixels of the middle of the start area (the bottom 30 % of the height, between 30 %

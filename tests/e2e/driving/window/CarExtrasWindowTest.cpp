@@ -67,12 +67,7 @@ protected:
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
-        Zandrix::Environment::Instance()->SetProfile(Zandrix::TimeOfDayProfile::Noon);
-        zx::Destroy(VehicleController::Instance()->gameObject());
-        Frames(1);
-        Zandrix::VehicleFactory::Instance().InstantiatePlayerVehicle(false);
-        Frames(2);
-        car = VehicleController::Instance();
+        car = drivingtest::RebuildCarAt(*engine, Zandrix::TimeOfDayProfile::Noon);
         ASSERT_NE(car, nullptr);
         renderer = &engine->GetSystem<zx::Renderer>();
         camera = zx::Camera::main();
