@@ -100,7 +100,10 @@ TEST_F(CarExtrasTest, ASideHitLaysMarksAtBothRearCornersThatScrollAndGo) {
     const zx::Vec3 at = car->transform().position();
     other.transform().SetPosition({at.x - 1.3f, at.y, 0.0f});
     auto& body = other.AddComponent<zx::RigidBody>();
-    other.AddComponent<Zandrix::AutonomousVehicle>().VehicleForwardSpeed = road()->GetSpeed();
+    // Its own driving would steer it back into its lane: only its contacts count here.
+    auto& driver = other.AddComponent<Zandrix::AutonomousVehicle>();
+    driver.VehicleForwardSpeed = road()->GetSpeed();
+    driver.SetEnabled(false);
     zx::GameObject& side = engine->CreateObject("body");
     side.tag = "body";
     side.transform().SetParent(&other.transform(), false);

@@ -128,7 +128,10 @@ TEST_F(CarExtrasWindowTest, ASideHitLeavesDarkMarksBehindTheRearCornersForAWhile
     ram.transform().SetPosition({at.x - 1.3f, at.y, 0.0f});
     auto& body = ram.AddComponent<zx::RigidBody>();
     auto* road = Zandrix::GameManager::Instance().Road();
-    ram.AddComponent<Zandrix::AutonomousVehicle>().VehicleForwardSpeed = road->GetSpeed();
+    // Its own driving would steer it back into its lane: only its contacts count here.
+    auto& driver = ram.AddComponent<Zandrix::AutonomousVehicle>();
+    driver.VehicleForwardSpeed = road->GetSpeed();
+    driver.SetEnabled(false);
     zx::GameObject& side = engine->CreateObject("body");
     side.tag = "body";
     side.transform().SetParent(&ram.transform(), false);
