@@ -94,7 +94,9 @@ TEST_F(CarExtrasTest, ASideHitLaysMarksAtBothRearCornersThatScrollAndGo) {
     LoadAtNight();
     Start();
     GameSeconds(1.0f);
-    // A car rammed into the player's side from the left.
+    // A car rammed into the player's side from the left, gently enough that the car's slide
+    // stays on the road: at the road's edge it would hit the verge's props, each a hit of its
+    // own with marks of its own.
     zx::GameObject& other = engine->CreateObject("Traffic");
     other.tag = "EnemyCar";
     const zx::Vec3 at = car->transform().position();
@@ -108,7 +110,7 @@ TEST_F(CarExtrasTest, ASideHitLaysMarksAtBothRearCornersThatScrollAndGo) {
     side.tag = "body";
     side.transform().SetParent(&other.transform(), false);
     side.AddComponent<zx::BoxShape>().SetSize({0.9f, 2.0f});
-    body.SetVelocity({20.0f, 0.0f});
+    body.SetVelocity({6.0f, 0.0f});
     const int hp = car->hitpoints;
     // Each new mark counts for the corner it was laid at, the nearer of the two.
     std::set<const void*> seen;

@@ -122,6 +122,8 @@ TEST_F(CarExtrasWindowTest, ASideHitLeavesDarkMarksBehindTheRearCornersForAWhile
     };
     EXPECT_EQ(darkMarks(renderer->ReadFrame()), 0) << "none before";
 
+    // Gentle enough that the car's slide stays on the road: at the road's edge it would hit the
+    // verge's props, each a hit of its own with marks of its own.
     zx::GameObject& ram = engine->CreateObject("Ram");
     ram.tag = "EnemyCar";
     const zx::Vec3 at = car->transform().position();
@@ -136,7 +138,7 @@ TEST_F(CarExtrasWindowTest, ASideHitLeavesDarkMarksBehindTheRearCornersForAWhile
     side.tag = "body";
     side.transform().SetParent(&ram.transform(), false);
     side.AddComponent<zx::BoxShape>().SetSize({0.9f, 2.0f});
-    body.SetVelocity({8.0f, 0.0f});
+    body.SetVelocity({6.0f, 0.0f});
     Run(6);
     zx::Destroy(ram);
     Run(30);  // 0.6 s after the hit
