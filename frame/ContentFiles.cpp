@@ -29,16 +29,22 @@ void Loaded(const ContentFileLoad& file, std::string_view via) {
 }
 
 // Moves a saved copy that is not a usable record out of the way, keeping it for a look.
-void MoveAside(const std::string& saved, const std::string& reason) {
+void MoveAside(const ISerializableLibrary& record, const std::string& saved,
+               const std::string& reason) {
     const std::string aside = saved + ".bad";
+    const std::string what = "Could not read " + record.DisplayText() + " from the saved copy " +
+                             saved + " (" + reason + ")";
     std::error_code ec;
     std::filesystem::rename(saved, aside, ec);
     if (ec)
-        ReportError("The saved copy " + saved + " is unusable (" + reason +
-                    ") and could not be moved aside: " + ec.message());
+        ReportError(what + " and could not move it aside: " + ec.message());
     else
-        ReportError("The saved copy " + saved + " is unusable (" + reason + "); moved to " + aside +
-                    ", the built-in copy takes its place");
+        ReportError(what + "; moved to " + aside + ", the built-in copy takes its place");
+}
+
+void SendDebug(const std::string& prefix, const std::string& rest) {
+    if (!prefix.empty())
+        Analytics().ErrorEvent(zx::AnalyticsSeverity::Debug, prefix + rest);
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ void ContentFiles::LoadSavedOrBuiltIn(const ContentFileLoad& file) {
                 Loaded(file, "local");
                 return;
             }
-            MoveAside(saved, reason.empty() ? "it does not read" : reason);
+            MoveAside(record, saved, reason.empty() ? "it does not read" : reason);
         } else {
             // Storage refused the read: the file may be whole, so it stays where it is.
             ReportError("Could not read " + saved + "; the built-in copy serves this session");
@@ -81,10 +87,17 @@ void ContentFiles::LoadSavedOrBuiltIn(const ContentFileLoad& file) {
     }
 
     // The built-in copy is a plain file beside the program on every platform we run on.
-    const std::string builtIn = zx::Services::Current().paths().BuiltInPath(name);
+    zx::Services& services = zx::Services::Current();
+    const std::string builtIn = services.paths().BuiltInPath(name);
+    if (services.platform() == zx::PlatformIdentity::Android &&
+        !file.texts.readingBuiltInOnAndroid.empty())
+        zx::Log::Info(file.texts.readingBuiltInOnAndroid);
     std::optional<std::string> text = zx::ReadFileText(builtIn);
-    if (!text)
+    if (!text) {
+        if (!file.texts.builtInMissing.empty())
+            zx::Log::Error(file.texts.builtInMissing + builtIn);
         return;
+    }
     if (const std::string reason = file.check(*text); !reason.empty()) {
         ReportError("The built-in " + name + " is unusable (" + reason +
                     "); the game plays on the record's own values");
@@ -105,21 +118,19 @@ zx::Routine ContentFiles::DownloadAndLoad(ContentFileLoad file) {
         co_return;
     }
 
-    const std::string& urlName = file.remoteUrlName;
-    auto send = [&](zx::AnalyticsSeverity severity, const std::string& text) {
-        if (!urlName.empty())
-            Analytics().ErrorEvent(severity, text);
-    };
-    send(zx::AnalyticsSeverity::Debug, "Trying to download " + urlName + " @ " + file.remoteUrl);
+    const ContentFileTexts& texts = file.texts;
+    SendDebug(texts.requesting, file.remoteUrl);
     // Without a content host there is nothing to ask: the request fails at once.
     zx::WebRequest request(file.remoteUrl.empty()
                                ? std::string()
                                : Extensions::URLAntiCacheRandomizer(file.remoteUrl));
     co_await zx::WaitForRequest(request);
-    const std::string finished = urlName + " download @ " + file.remoteUrl + " finished";
-    send(zx::AnalyticsSeverity::Debug, finished);
+    const std::string& address = file.remoteUrl;
+    SendDebug(texts.finished, address + " finished");
     if (request.isError()) {
-        send(zx::AnalyticsSeverity::Error, finished + " - FAILED");
+        if (!texts.outcome.empty())
+            Analytics().ErrorEvent(zx::AnalyticsSeverity::Error,
+                                   texts.outcome + address + " finished - FAILED");
         Analytics().ErrorEvent(zx::AnalyticsSeverity::Error, request.error());
         LoadSavedOrBuiltIn(file);
         co_return;
@@ -137,7 +148,7 @@ zx::Routine ContentFiles::DownloadAndLoad(ContentFileLoad file) {
         co_return;
     }
 
-    send(zx::AnalyticsSeverity::Debug, finished + " - SUCCESSFULL");
+    SendDebug(texts.outcome, address + " finished - SUCCESSFULL");
     if (!zx::CreateFolders(SerializationPaths::PersistentPath())) {
         LoadSavedOrBuiltIn(file);
         co_return;
@@ -149,8 +160,11 @@ zx::Routine ContentFiles::DownloadAndLoad(ContentFileLoad file) {
     }
     zx::Log::Info("File written in " + saved);
     Analytics().ErrorEvent(zx::AnalyticsSeverity::Warning, name + " file written in " + saved);
-    if (file.keeper->LoadSerialization(*file.record))
-        Loaded(file, "remote");
+    if (!file.keeper->LoadSerialization(*file.record))
+        co_return;
+    Loaded(file, "remote");
+    if (file.post)
+        file.post();
 }
 
 }  // namespace Zandrix

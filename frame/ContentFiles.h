@@ -10,6 +10,21 @@
 
 namespace Zandrix {
 
+/// A file's own report lines in the loading routine; each empty one is not sent.
+struct ContentFileTexts {
+    /// Debug event before the download: this + the remote address.
+    std::string requesting;
+    /// Debug event once the download is over: this + the address asked + " finished".
+    std::string finished;
+    /// The download's outcome: this + the address + " finished - FAILED" (an error event) or
+    /// " finished - SUCCESSFULL" (a debug event, once the text has passed the check).
+    std::string outcome;
+    /// Logged before the built-in copy is read on the Android identity.
+    std::string readingBuiltInOnAndroid;
+    /// Logged as an error, + the built-in file's path, when there is no built-in copy.
+    std::string builtInMissing;
+};
+
 /// One downloadable content file and how its owner loads it, for the download-and-fallback
 /// routine that the tuning record, the heat levels and the job list share.
 struct ContentFileLoad {
@@ -19,9 +34,6 @@ struct ContentFileLoad {
     ISerializableManager* keeper = nullptr;
     /// Address of the remote copy; empty: there is no content host and the request fails.
     std::string remoteUrl;
-    /// The address's name in the download's debug events ("Trying to download " + name +
-    /// " @ " + address, "... finished", "- FAILED", "- SUCCESSFULL"); empty: none are sent.
-    std::string remoteUrlName;
     /// Skips the download: the saved copy, else the built-in one, is loaded.
     bool bypassRemote = false;
     /// Reads a text completely and checks its values: why it may not become the record, empty
@@ -29,6 +41,10 @@ struct ContentFileLoad {
     std::function<std::string(std::string_view text)> check;
     /// Logs that the record was loaded; via is "remote", "local" or "streaming assets".
     std::function<void(std::string_view via)> logLoaded;
+    /// The file's own report lines.
+    ContentFileTexts texts;
+    /// Runs only after a download has been checked, stored and loaded.
+    std::function<void()> post;
 };
 
 /// The file operations every keeper of content files shares.
@@ -49,7 +65,8 @@ struct ContentFiles {
     /// built-in copy is written unchanged as the saved copy and loaded ("streaming assets"). A
     /// saved copy that cannot be read from storage is left in place and the built-in copy
     /// serves this session. A built-in copy that fails the check is logged and nothing is
-    /// loaded, so the record keeps its own values; a missing one ends quietly.
+    /// loaded, so the record keeps its own values; a missing one ends quietly (or with the
+    /// file's builtInMissing line).
     static void LoadSavedOrBuiltIn(const ContentFileLoad& file);
 };
 

@@ -215,7 +215,9 @@ ContentFileLoad JobManager::JobListFile() {
     file.record = JobLibrary.get();
     file.keeper = this;
     file.remoteUrl = remoteJobManagerUrl;
-    file.remoteUrlName = "remoteJobManagerUrl";
+    file.texts.requesting = "Trying to download remoteJobManagerUrl @ ";
+    file.texts.finished = "remoteJobManagerUrl download @ ";
+    file.texts.outcome = "remoteJobManagerUrl download @ ";
     file.bypassRemote = BypassRemote;
     file.check = [](std::string_view text) -> std::string {
         std::string why;

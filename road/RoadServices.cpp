@@ -13,8 +13,8 @@
 #include "road/LaneSpawn.h"
 #include "road/Road.h"
 #include "road/player/VehicleController.h"
-#include "screen/ApproachingIndicatorOverseer.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "screen/UIApproachingIndicatorOverseer.h"
 #include "traffic/CarSpawner.h"
 #include "traffic/ChickenCoop.h"
 #include "traffic/GasStation.h"
@@ -191,7 +191,7 @@ bool IsPoliceRoadBlockInScene() {
 
 void ShowSetPieceSign(const zx::GameObject& chunk) {
     const DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance();
-    const ApproachingIndicatorOverseer* signs =
+    const UIApproachingIndicatorOverseer* signs =
         screen ? screen->ApproachingIndicatorOverseer.Get() : nullptr;
     if (!signs)
         return;

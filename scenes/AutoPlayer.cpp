@@ -24,6 +24,7 @@
 #include "scenes/DrivingScene.h"
 #include "scenes/RoadTemplates.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "traffic/AutonomousVehicle.h"
 
 namespace Zandrix {
 
@@ -243,6 +244,7 @@ float AutoPlayer::SafestLaneX(const VehicleController& car) const {
 std::string AutoPlayer::WreckCause(const VehicleController& car) const {
     const zx::Vec2 p = car.transform().position().xy();
     const char* nearest = nullptr;
+    const zx::GameObject* nearestObject = nullptr;
     float best = 4.0f;  // world units: only what touches the car
     for (const char* tag : kObstacleTags)
         for (const zx::GameObject* o : gameObject().engine().FindAllWithTag(tag))
@@ -255,13 +257,19 @@ std::string AutoPlayer::WreckCause(const VehicleController& car) const {
                 if (d < best) {
                     best = d;
                     nearest = tag;
+                    nearestObject = o;
                 }
             }
     if (!nearest)
         return {};
     const std::string_view tag = nearest;
-    if (tag == "EnemyCar")
-        return "traffic";
+    if (tag == "EnemyCar") {
+        // The chase's cars are tagged as traffic; their kind tells them apart.
+        const auto* vehicle = nearestObject->GetComponent<AutonomousVehicle>();
+        return vehicle && FlagsHelper::IsSet(vehicle->Type, VehicleType::PoliceVehicle)
+                   ? "the police"
+                   : "traffic";
+    }
     if (tag == "RodeBlock")
         return "a roadblock";
     if (tag == "Block")

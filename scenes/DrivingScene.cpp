@@ -41,16 +41,17 @@
 #include "scenes/PoliceTemplates.h"
 #include "scenes/RoadTemplates.h"
 #include "scenes/TrafficTemplates.h"
-#include "screen/ApproachingIndicatorOverseer.h"
 #include "screen/BombsBar.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/GameplayMessages.h"
 #include "screen/HPGauge.h"
+#include "screen/UIApproachingIndicatorOverseer.h"
 #include "screen/fireBtn.h"
 #include "traffic/CarSpawner.h"
 #include "traffic/ChaseVignetteMover.h"
 #include "traffic/HeatLevelManager.h"
 #include "traffic/OnlyShowOnChase.h"
+#include "traffic/PoliceVehicleLibrary.h"
 
 namespace Zandrix {
 
@@ -264,8 +265,18 @@ void BuildInterface(zx::Engine& engine) {
     messages.LongTimeWithoutHittingCarsMessage =
         hint("LongTimeWithoutHittingCarsMessage", "Hit cars to score!");
     screen.gameplayMessages = &messages;
-    screen.ApproachingIndicatorOverseer =
-        &Child(engine, panel, "ApproachingIndicators").AddComponent<ApproachingIndicatorOverseer>();
+    zx::GameObject& signsObject = Child(engine, panel, "ApproachingIndicators");
+    auto& signs = signsObject.AddComponent<UIApproachingIndicatorOverseer>();
+    auto sign = [&](const char* name) {
+        return &Child(engine, signsObject, name).AddComponent<UIApproachingIndicator>();
+    };
+    signs.ChickenSignIndicator = sign("ChickenSignIndicator");
+    signs.GasSignIndicator = sign("GasSignIndicator");
+    signs.TrainSignIndicator = sign("TrainSignIndicator");
+    signs.PoliceBlockadeIndicator = sign("PoliceBlockadeIndicator");
+    signs.HeatLevelIndicator =
+        &Child(engine, signsObject, "HeatLevelIndicator").AddComponent<HeatLevelUIIndicator>();
+    screen.ApproachingIndicatorOverseer = &signs;
 
     zx::RectTransform& loading = Element(engine, panel, "LoadingPanel", {0.5f, 0.5f}, {}, {});
     loading.Stretch();
@@ -323,8 +334,9 @@ void RegisterDrivingScene(zx::Engine& engine, std::shared_ptr<PlayableVehicleLib
     }
     RegisterPickupTemplates(engine);
     RegisterRoadTemplates(engine, *catalogue, MakePlayerCar);
-    const Traffic traffic{RegisterTrafficTemplates(engine),
-                          std::make_shared<PoliceVehicleLibrary>()};
+    RegisterPoliceTemplates(engine);
+    std::shared_ptr<PoliceVehicleLibrary> police = MakePoliceVehicleLibrary();
+    const Traffic traffic{RegisterTrafficTemplates(engine, police.get()), police};
     engine.RegisterScene(kDrivingSceneName, kDrivingSceneBuildIndex, [&engine, catalogue, traffic] {
         BuildDrivingScene(engine, catalogue, traffic);
     });

@@ -26,11 +26,11 @@
 #include "road/pickups/bombsSpawner.h"
 #include "road/pickups/coinsSpawner.h"
 #include "road/player/VehicleController.h"
-#include "screen/ApproachingIndicatorOverseer.h"
 #include "screen/BombsBar.h"
 #include "screen/GameplayMessages.h"
 #include "screen/HPGauge.h"
 #include "screen/PregamePowerupPanel.h"
+#include "screen/UIApproachingIndicatorOverseer.h"
 #include "screen/fireBtn.h"
 #include "traffic/CarSpawner.h"
 

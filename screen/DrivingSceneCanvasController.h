@@ -14,7 +14,7 @@ class UIImage;
 
 namespace Zandrix {
 
-class ApproachingIndicatorOverseer;
+class UIApproachingIndicatorOverseer;
 class BombsBar;
 class GameplayMessages;
 class HPGauge;
@@ -71,7 +71,7 @@ public:
     zx::Ref<BombsBar> BombsBarDisplay;
     zx::Ref<Zandrix::HPGauge> HPGauge;
     zx::Ref<GameplayMessages> gameplayMessages;
-    zx::Ref<Zandrix::ApproachingIndicatorOverseer> ApproachingIndicatorOverseer;
+    zx::Ref<Zandrix::UIApproachingIndicatorOverseer> ApproachingIndicatorOverseer;
     zx::Ref<Zandrix::PregamePowerupPanel> PregamePowerupPanel;
     /// The chase vignette at the screen's edges; hidden when the busted panel shows.
     zx::Ref<Zandrix::OnlyShowOnChase> OnlyShowOnChase;

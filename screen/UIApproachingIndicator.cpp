@@ -3,18 +3,32 @@
 #include "road/player/VehicleController.h"
 
 namespace Zandrix {
+namespace {
 
-void UIApproachingIndicator::Show() {
-    const VehicleController* car = VehicleController::Instance();
-    if (car && car->isCarWrecked)
-        return;
-    IsShowing = true;
-    gameObject().SetActive(true);
+zx::Routine ClearAfter(bool& showing, float seconds) {
+    co_await zx::WaitSeconds{seconds};
+    showing = false;
 }
 
-void UIApproachingIndicator::ResetIndicator() {
-    IsShowing = false;
-    gameObject().SetActive(false);
+}  // namespace
+
+bool UIApproachingIndicator::Request(zx::Component& owner, bool& showing, zx::RoutineHandle& held) {
+    const VehicleController* car = VehicleController::Instance();
+    if (car && car->isCarWrecked)
+        return false;
+    showing = true;
+    held.Stop();
+    held = owner.StartRoutine(ClearAfter(showing, kShowingTime));
+    return true;
+}
+
+void UIApproachingIndicator::Show() {
+    Request(*this, isShowing, showing_);
+}
+
+void UIApproachingIndicator::Reset() {
+    showing_.Stop();
+    isShowing = false;
 }
 
 }  // namespace Zandrix

@@ -23,8 +23,11 @@
 #include "road/player/VehicleController.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/PregamePowerupPanel.h"
+#include "screen/UIApproachingIndicatorOverseer.h"
 #include "traffic/AutonomousVehicle.h"
 #include "traffic/HeatLevelManager.h"
+#include "traffic/PoliceChaser.h"
+#include "traffic/PropSpawner.h"
 #include "traffic/TrainCrossing.h"
 
 namespace Zandrix {
@@ -181,10 +184,88 @@ CarSpawner::TrafficMode CarSpawner::ChooseNextMode() {
 }
 
 zx::Routine CarSpawner::PursuitMode() {
-    // The chase itself comes with the police; until then it hands back to the mode switch on
-    // the next frame, as a chase does at its end.
-    co_await zx::NextFrame{};
+    rodeBlockGotHit() = 0;
+    while (IsTrainCrossingWithinViewport()) {
+        zx::Log::Warning("Train Within Viewport");
+        co_await zx::WaitSeconds{zx::Random::Range(0.2f, 0.5f)};
+    }
+    co_await zx::WaitSeconds{zx::Random::Range(2.5f, 3.0f)};
+
+    HeatLevelManager& heat = HeatLevelManager::Instance();
+    const PropSpawner* props = PropSpawner::ExistingInstance();
+    const std::shared_ptr<Zandrix::PropLibrary> propLibrary = props ? props->PropLibrary : nullptr;
+    ShowPoliceBlockadeSign();
+    co_await zx::WaitSeconds{1.0f};
+    heat.SpawnRoadBlock(PoliceVehicleLibrary, propLibrary);
+    co_await zx::WaitSeconds{1.0f};
+
+    // A wreck this early leaves the mode at Pursuit: the respawn after the continue offer
+    // starts a new chase.
+    if (IsCarWrecked())
+        co_return;
+    heat.ShowHeatLevel();
+    Bus::Instance().ChasingStarted();
+    co_await zx::WaitSeconds{zx::Random::Range(2.5f, 4.0f)};
+
+    for (int i = 0; heat.ActiveHeatLevel() && i < heat.ActiveHeatLevel()->Waves; ++i) {
+        heat.SpawnChasers(PoliceVehicleLibrary);
+        co_await zx::WaitSeconds{zx::Random::Range(0.5f, 2.0f)};
+        heat.SpawnStoppers(PoliceVehicleLibrary);
+        while (!heat.IsWaveCleared())
+            co_await zx::WaitSeconds{zx::Random::Range(0.2f, 0.5f)};
+    }
+
+    ShowPoliceBlockadeSign();
+    co_await zx::WaitSeconds{zx::Random::Range(3.5f, 4.0f)};
+    heat.SpawnRoadBlock(PoliceVehicleLibrary, propLibrary);
+    heat.IncrementHeatLevel();
+    Bus::Instance().ChasingStop();
+    co_await zx::WaitSeconds{zx::Random::Range(1.0f, 2.0f)};
     ActiveCoroutine = StartRoutine(RepeatedlyWaitAndChangeSpawningMode());
+}
+
+void CarSpawner::ShowPoliceBlockadeSign() {
+    const DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance();
+    const UIApproachingIndicatorOverseer* signs =
+        screen ? screen->ApproachingIndicatorOverseer.Get() : nullptr;
+    if (signs && signs->PoliceBlockadeIndicator)
+        signs->PoliceBlockadeIndicator->Show();
+}
+
+zx::GameObject* CarSpawner::SpawnChaser(const std::string& templateName,
+                                        HeatLevelManager::ChaserType chaserType) {
+    LaneSpawn* point = nullptr;
+    switch (chaserType) {
+        case HeatLevelManager::ChaserType::Rear:
+            point = GetCenterLane(LaneSpawnsBehind);
+            break;
+        case HeatLevelManager::ChaserType::Left:
+            point = GetLeftmostEmptyLaneSpawn(LaneSpawnsBehind);
+            break;
+        case HeatLevelManager::ChaserType::Right:
+            point = GetRightmostEmptyLaneSpawn(LaneSpawnsBehind);
+            break;
+    }
+    if (!point || templateName.empty())
+        return nullptr;
+    zx::GameObject* object =
+        gameObject().engine().Instantiate(templateName, point->position(), transform().rotation());
+    if (!object)
+        return nullptr;
+    if (PoliceChaser* chaser = object->GetComponent<PoliceChaser>())
+        chaser->chaserType = chaserType;
+    if (AutonomousVehicle* vehicle = object->GetComponent<AutonomousVehicle>())
+        if (const LaneSpawn* lane = GetLaneByHorizontalCoordinate(object->transform().position().x))
+            vehicle->Lane = lane->index();
+    return object;
+}
+
+zx::GameObject* CarSpawner::SpawnStopper(const std::string& templateName) {
+    if (templateName.empty())
+        return nullptr;
+    Vehicle* stopper = SpawnRandomVehicleOnRandomLaneAndUpdateTrafficTimer(
+        {AutonomousVehicleTemplate{templateName, VehicleType::PoliceVehicle}}, 1.0f);
+    return stopper ? &stopper->gameObject() : nullptr;
 }
 
 void CarSpawner::StopEverythingAndSetMode(bool isPolice) {

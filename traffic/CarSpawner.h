@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "frame/StaticInstance.h"
 #include "traffic/AutonomousVehicleLibrary.h"
+#include "traffic/HeatLevelManager.h"
 #include "traffic/PoliceVehicleLibrary.h"
 
 namespace Zandrix {
@@ -136,8 +137,19 @@ public:
     /// Forces a mode: every routine of the director stops; true starts a chase at once, false
     /// stops the heat-level manager's routines and restarts the mode switch in Normal.
     void StopEverythingAndSetMode(bool isPolice);
-    /// The chase; for now it only hands back to the mode switch.
+    /// The chase: after any train crossing has gone, the blockade sign and the opening
+    /// roadblock; unless the car is wrecked by then, the heat-level banner, ChasingStarted and
+    /// the active level's waves, each until cleared; then the sign, the closing roadblock (of
+    /// the next level), one heat level up, ChasingStop, and the mode switch again.
     zx::Routine PursuitMode();
+    /// A chaser of template behind the player: Rear at the centre point behind (free or not),
+    /// Left at the leftmost free one, Right at the rightmost; its side and the lane ahead
+    /// nearest its x set. Null without a point or template.
+    zx::GameObject* SpawnChaser(const std::string& templateName,
+                                HeatLevelManager::ChaserType chaserType);
+    /// A stopper of template on a free lane ahead through the traffic spawn (which restarts
+    /// the civilian timer); null when no lane is free.
+    zx::GameObject* SpawnStopper(const std::string& templateName);
     /// The police that close in on a wrecked player (none yet).
     void SpawnBustedCarsComingFromBottom() {}
 
@@ -151,6 +163,7 @@ public:
 
 private:
     TrafficMode ChooseNextMode();
+    static void ShowPoliceBlockadeSign();
     float RoadSpeed() const;
 };
 

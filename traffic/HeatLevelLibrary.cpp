@@ -1,6 +1,5 @@
 #include "traffic/HeatLevelLibrary.h"
 
-#include <filesystem>
 #include <span>
 
 #include "engine/core/Format.h"
@@ -9,9 +8,8 @@
 #include "engine/platform/JsonKinds.h"
 #include "engine/platform/JsonReader.h"
 #include "engine/platform/JsonWriter.h"
-#include "engine/platform/WebRequest.h"
 #include "engine/services/Services.h"
-#include "frame/Extensions.h"
+#include "frame/ContentFiles.h"
 #include "frame/GameManager.h"
 #include "frame/JsonHelper.h"
 #include "frame/SerializationPaths.h"
@@ -146,10 +144,6 @@ void WriteEntity(zx::JsonWriter& w, const IRoadblockEntity* entity) {
     }
 }
 
-std::string Target() {
-    return HeatLevelLibrary::SerializedDataPath() + std::string(HeatLevelLibrary::kFilename);
-}
-
 }  // namespace
 
 std::optional<HeatLevelList> HeatLevelLibrary::Parse(std::string_view text, std::string* error) {
@@ -268,49 +262,11 @@ bool HeatLevelLibrary::LoadSerialization(ISerializableLibrary& serializableLibra
     return true;
 }
 
-void HeatLevelLibrary::LogLoaded(const char* via) const {
+void HeatLevelLibrary::LogLoaded(std::string_view via) const {
     const int count = HeatLevels.empty() || !HeatLevels.front() ? 0 : HeatLevels.front()->Waves;
     zx::Log::Info(
         zx::Format("Loaded Heat Levels via {0} file. Number of waves for first heat level is: {1}",
                    via, count));
-}
-
-bool HeatLevelLibrary::InstallBuiltIn() {
-    zx::Services& services = zx::Services::Current();
-    const std::string source = services.paths().BuiltInPath(kFilename);
-    // The built-in files are plain files beside the program on every platform we run on, so
-    // the Android branch reads the file too, without holding the frame.
-    if (services.platform() == zx::PlatformIdentity::Android)
-        zx::Log::Info("Loading Heat Levels for droid");
-    std::optional<std::string> text = zx::ReadFileText(source);
-    if (!text) {
-        zx::Log::Error("Heat level manager file does not exist at: " + source);
-        return false;
-    }
-    std::string why;
-    if (!Parse(*text, &why)) {
-        ReportError("Built-in heatlevel-library.json rejected: " + why);
-        return false;
-    }
-    return zx::CreateFolders(SerializedDataPath()) && zx::WriteFileAtomic(Target(), *text);
-}
-
-void HeatLevelLibrary::LoadSavedOrBuiltIn() {
-    if (HasSavedSerialization(*this)) {
-        if (LoadSerialization(*this)) {
-            LogLoaded("local");
-            return;
-        }
-        // Whatever is wrong with it is logged; keep it for a look and start again from the
-        // copy that ships with the game.
-        const std::string saved = Target();
-        std::error_code ec;
-        std::filesystem::rename(saved, saved + ".bad", ec);
-        zx::Log::Error("The saved " + std::string(kFilename) + " does not read; moved to " + saved +
-                       ".bad");
-    }
-    if (InstallBuiltIn() && LoadSerialization(*this))
-        LogLoaded("streaming assets");
 }
 
 void HeatLevelLibrary::LoadRemoteSerialization(std::function<void()> post) {
@@ -324,59 +280,23 @@ void HeatLevelLibrary::LoadRemoteSerialization(std::function<void()> post) {
 zx::Routine HeatLevelLibrary::DownloadRemoteHeatLevelManagerAndLoadIt(std::function<void()> post) {
     // The routine runs on the game manager; the library stays alive while it runs.
     const std::shared_ptr<HeatLevelLibrary> self = shared_from_this();
-    const std::string path = Target();
-    if (BypassRemote) {
-        LoadSavedOrBuiltIn();
-        co_return;
-    }
-
-    SendDebug("Trying to download remoteHeatLevelManagerUrl @ " + remoteJobManagerUrl);
-    // Without a content host there is nothing to ask: the request fails at once.
-    zx::WebRequest request(remoteJobManagerUrl.empty()
-                               ? std::string()
-                               : Extensions::URLAntiCacheRandomizer(remoteJobManagerUrl));
-    co_await zx::WaitForRequest(request);
-    const std::string address = request.url();
-    SendDebug("remoteHeatLevelUrl download @ " + address + " finished");
-    if (request.isError()) {
-        Analytics().ErrorEvent(
-            zx::AnalyticsSeverity::Error,
-            "remoteHeatLevelManagerUrl download @ " + address + " finished - FAILED");
-        Analytics().ErrorEvent(zx::AnalyticsSeverity::Error, request.error());
-        LoadSavedOrBuiltIn();
-        co_return;
-    }
-
-    // A download is data from outside: it takes the saved copy's place only once it has been
-    // laid out and read whole; otherwise the good copy stays.
-    std::string reason;
-    std::optional<std::string> text = JsonHelper::FormatJson(request.text(), &reason);
-    if (text && !Parse(request.text(), &reason))
-        text.reset();
-    if (!text) {
-        ReportError("Downloaded heatlevel-library.json rejected: " + reason);
-        LoadSavedOrBuiltIn();
-        co_return;
-    }
-
-    SendDebug("remoteHeatLevelManagerUrl download @ " + address + " finished - SUCCESSFULL");
-    if (!zx::CreateFolders(SerializedDataPath())) {
-        LoadSavedOrBuiltIn();
-        co_return;
-    }
-    SendDebug("writting file to " + path);
-    if (!zx::WriteFileAtomic(path, *text)) {
-        LoadSavedOrBuiltIn();
-        co_return;
-    }
-    zx::Log::Info("File written in " + path);
-    Analytics().ErrorEvent(zx::AnalyticsSeverity::Warning,
-                           "heatlevel-library.json file written in " + path);
-    if (!LoadSerialization(*this))
-        co_return;
-    LogLoaded("remote");
-    if (post)
-        post();
+    ContentFileLoad file;
+    file.record = this;
+    file.keeper = this;
+    file.remoteUrl = remoteJobManagerUrl;
+    file.bypassRemote = BypassRemote;
+    file.check = [](std::string_view text) {
+        std::string why;
+        return Parse(text, &why) ? std::string() : why;
+    };
+    file.logLoaded = [this](std::string_view via) { LogLoaded(via); };
+    file.texts.requesting = "Trying to download remoteHeatLevelManagerUrl @ ";
+    file.texts.finished = "remoteHeatLevelUrl download @ ";
+    file.texts.outcome = "remoteHeatLevelManagerUrl download @ ";
+    file.texts.readingBuiltInOnAndroid = "Loading Heat Levels for droid";
+    file.texts.builtInMissing = "Heat level manager file does not exist at: ";
+    file.post = std::move(post);
+    co_await ContentFiles::DownloadAndLoad(std::move(file));
 }
 
 }  // namespace Zandrix

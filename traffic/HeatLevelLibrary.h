@@ -80,13 +80,7 @@ public:
     void DeserializeJobLibrary() { LoadSerialization(*this); }
 
 private:
-    // Loads the saved copy; when there is none, or it does not read (then moved aside), the
-    // built-in copy is installed and loaded.
-    void LoadSavedOrBuiltIn();
-    // Copies the built-in file unchanged to the content folder; false when there is none or it
-    // is not a good heat-level file.
-    bool InstallBuiltIn();
-    void LogLoaded(const char* via) const;
+    void LogLoaded(std::string_view via) const;
 
     zx::RoutineHandle loading_;
 };

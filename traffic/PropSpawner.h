@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "frame/GameObjectSingleton.h"
 #include "traffic/SpriteLook.h"
 
@@ -14,6 +15,7 @@ namespace Zandrix {
 
 class PropLibrary;
 class PropSpawn;
+struct BarrierEntity;
 
 /// What stands beside the road: one natural prop on each spawn point a chunk chooses, and, by
 /// two countdowns of appended chunks, the set pieces and the overhead bridges.
@@ -71,6 +73,9 @@ public:
     /// once while the tutorial is unfinished. Returns the prop, or null (nothing fits: a logged
     /// error).
     zx::GameObject* SpawnProp(PropSpawn& selectedSpawn, zx::Transform& parent, PropType type);
+    /// A roadblock barrier of the entry's tier at a world position, unturned, a child of the
+    /// road's newest chunk (local z -0.2); null without a library, template or chunk.
+    zx::GameObject* InstantiateBarrier(const BarrierEntity& barrierEntity, zx::Vec3 position);
 
 private:
     static int Roll(float min, float max);

@@ -10,8 +10,8 @@
 #include "road/LaneBankSpawner.h"
 #include "road/RoadChunk.h"
 #include "road/player/VehicleController.h"
-#include "screen/ApproachingIndicatorOverseer.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "screen/UIApproachingIndicatorOverseer.h"
 #include "tests/road/RoadFixture.h"
 #include "traffic/ChickenCoop.h"
 #include "traffic/GasStation.h"
@@ -45,7 +45,7 @@ protected:
         auto& screen =
             engine->CreateObject("Canvas").AddComponent<Zandrix::DrivingSceneCanvasController>();
         auto& signs =
-            engine->CreateObject("Signs").AddComponent<Zandrix::ApproachingIndicatorOverseer>();
+            engine->CreateObject("Signs").AddComponent<Zandrix::UIApproachingIndicatorOverseer>();
         screen.ApproachingIndicatorOverseer = &signs;
         auto sign = [&](const char* name) {
             zx::GameObject& o = engine->CreateObject(name);
@@ -141,12 +141,12 @@ TEST_F(LaneBankTest, AQueuedSetPieceShowsItsSignAndItsSideAndOutlivesTheBank) {
 
     left->gameObject().SetActive(true);
     EXPECT_FALSE(left->finishLaneBank);
-    EXPECT_FALSE(chickenSign->IsShowing);
+    EXPECT_FALSE(chickenSign->IsShowing());
     const int before = Chunks(*left);
     StepUntilExtended(*left);
     EXPECT_EQ(Chunks(*left), before + 2) << "the set piece, then a repeat chunk above it";
-    EXPECT_TRUE(chickenSign->IsShowing);
-    EXPECT_FALSE(gasSign->IsShowing);
+    EXPECT_TRUE(chickenSign->IsShowing());
+    EXPECT_FALSE(gasSign->IsShowing());
     EXPECT_TRUE(left->SpecialChunkSpawn.empty());
     const auto* coop = left->transform()
                            .children()[static_cast<size_t>(before)]
@@ -162,7 +162,7 @@ TEST_F(LaneBankTest, AQueuedSetPieceShowsItsSignAndItsSideAndOutlivesTheBank) {
     right->SpecialChunkSpawn = "Gas Chunk";
     const int rightBefore = Chunks(*right);
     StepUntilExtended(*right);
-    EXPECT_TRUE(gasSign->IsShowing);
+    EXPECT_TRUE(gasSign->IsShowing());
     const auto* station = right->transform()
                               .children()[static_cast<size_t>(rightBefore)]
                               ->gameObject()

@@ -66,8 +66,10 @@ TEST_F(TrafficDirectorTest, TheFirstSwitchIsAChaseAndTheNextModeFollowsItAtOnce)
         EXPECT_EQ(director->generatedModes[0], Mode::Pursuit);
         EXPECT_GE(frames, static_cast<int>(c.minDelay * 60.0f) - 1);
         EXPECT_TRUE(director->hasPlayedFirstChase);
-        // The chase hands back; the next mode needs no new delay and is no chase.
-        Frames(3);
+        // The chase (no heat level here: signs and no wave) hands back; the next mode needs no
+        // new delay and is no chase.
+        for (int i = 0; i < 60 * 20 && director->generatedModes.size() < 2; ++i)
+            Frames(1);
         ASSERT_GE(director->generatedModes.size(), 2u) << c.maxDelay;
         EXPECT_NE(director->generatedModes[1], Mode::Pursuit);
         const std::vector<std::string> lines = ModeLines();

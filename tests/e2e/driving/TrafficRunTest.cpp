@@ -19,6 +19,7 @@
 #include "support/LogLines.h"
 #include "traffic/AutonomousVehicle.h"
 #include "traffic/CarSpawner.h"
+#include "traffic/CivilianVehicle.h"
 
 namespace {
 
@@ -58,12 +59,13 @@ TEST_F(TrafficRunTest, TrafficComesFromThePointsAheadAndTheFirstSwitchIsAChase) 
 
     std::map<const zx::GameObject*, zx::Vec3> seen;  // where each car was first seen
     size_t most = 0;
-    for (int frame = 0; frame < 3600; ++frame) {
+    // Past the first chase: the civilians, not the police, come from the points ahead.
+    for (int frame = 0; frame < 3600 || (frame < 9000 && ModeLines().size() < 2); ++frame) {
         Frames(1);
         const auto cars = engine->FindAllWithTag("EnemyCar");
         most = std::max(most, cars.size());
         for (const zx::GameObject* o : cars)
-            if (!seen.count(o))
+            if (!seen.count(o) && o->GetComponent<Zandrix::CivilianVehicle>())
                 seen[o] = o->transform().position();
     }
     EXPECT_GE(seen.size(), 20u) << "a minute of traffic";

@@ -2,24 +2,29 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "screen/HeatLevelUIIndicator.h"
 #include "screen/UIApproachingIndicator.h"
 
 namespace Zandrix {
 
-/// Holder of the driving screen's hazard signs.
-class ApproachingIndicatorOverseer : public zx::Component {
+/// Holder of the driving screen's hazard signs and of the heat-level banner, which share one
+/// screen slot.
+class UIApproachingIndicatorOverseer : public zx::Component {
 public:
     zx::Ref<UIApproachingIndicator> ChickenSignIndicator;
     zx::Ref<UIApproachingIndicator> GasSignIndicator;
     zx::Ref<UIApproachingIndicator> TrainSignIndicator;
     zx::Ref<UIApproachingIndicator> PoliceBlockadeIndicator;
+    zx::Ref<HeatLevelUIIndicator> HeatLevelIndicator;
 
-    /// Stops every sign and puts it back at its start.
+    /// Cancels every sign and the banner (the run ended).
     void ResetAll() {
         for (auto* sign : {&ChickenSignIndicator, &GasSignIndicator, &TrainSignIndicator,
                            &PoliceBlockadeIndicator})
             if (*sign)
-                (*sign)->ResetIndicator();
+                (*sign)->Reset();
+        if (HeatLevelIndicator)
+            HeatLevelIndicator->Reset();
     }
 };
 
