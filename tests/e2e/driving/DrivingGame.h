@@ -63,16 +63,6 @@ inline std::shared_ptr<Zandrix::PlayableVehicleLibrary> SetUpDrivingGame(zx::Eng
     return catalogue;
 }
 
-/// Chases without police: heat levels of no wave and no roadblock, for runs that watch
-/// something else the police would wreck the car before.
-inline void ChasesWithoutPolice() {
-    Zandrix::HeatLevelManager& heat = Zandrix::HeatLevelManager::Instance();
-    heat.HeatLevelLibrary->HeatLevels.clear();
-    for (int i = 0; i < 20; ++i)
-        heat.HeatLevelLibrary->HeatLevels.push_back(std::make_shared<Zandrix::HeatLevel>());
-    heat.Initialize();
-}
-
 /// Noon in the loaded driving scene. The random time of day follows every earlier draw of the
 /// scene's random source (the traffic's among them), and a night's tint, street lights and
 /// headlights change the colours that window tests measure.

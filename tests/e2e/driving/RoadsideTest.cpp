@@ -16,7 +16,6 @@
 #include "road/player/VehicleController.h"
 #include "scenes/PropTemplates.h"
 #include "support/EngineTest.h"
-#include "traffic/CarSpawner.h"
 #include "traffic/Chicken.h"
 #include "traffic/ChickenCoopBuilding.h"
 #include "traffic/Prop.h"
@@ -29,17 +28,12 @@ protected:
         zx::Random::InitState(8);
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kDrivingSceneName);
-        drivingtest::ChasesWithoutPolice();
         Frames(3);
         drivingtest::WithoutTraffic();  // the run lasts until the banks come
         // A touch starts the run and, held, keeps time at full speed.
         engine->GetSystem<zx::Input>().Play(
             zx::InputScript().TouchDown(0, 1, drivingtest::StartAreaMiddle(*engine)));
         Frames(10);
-        // Two minutes of traffic would wreck the car before the banks are seen; the coop's
-        // hurt is measured without it.
-        if (auto* car = Zandrix::VehicleController::Instance())
-            car->InvencibleMode = true;
     }
 
     // Props standing on the road's chunks, counted by side.
@@ -111,12 +105,6 @@ TEST_F(RoadsideTest, DrivingIntoACoopOnAnOngoingBankPaysHurtsAndFreesTheChickens
     }
     ASSERT_NE(coop, nullptr);
     auto* car = Zandrix::VehicleController::Instance();
-    car->InvencibleMode = false;
-    // Only the car meets the coop: traffic would break it first, silently.
-    if (auto* director = Zandrix::CarSpawner::Instance()) {
-        director->start = false;
-        director->RemoveAllCars();
-    }
     const int coins = Zandrix::Preferences::GetCoins();
     const int hitpoints = car->hitpoints;
     // Steer toward the coop's side as it comes down the screen.

@@ -16,10 +16,8 @@
 #include "road/Environment.h"
 #include "road/LaneBank.h"
 #include "road/LaneBankSpawner.h"
-#include "road/player/VehicleController.h"
 #include "scenes/PropTemplates.h"
 #include "support/EngineTest.h"
-#include "traffic/CarSpawner.h"
 #include "traffic/ChickenCoopBuilding.h"
 
 namespace {
@@ -55,19 +53,15 @@ protected:
     void SetUp() override {
         window = &engine->GetSystem<zx::Window>();
         ASSERT_TRUE(window->Open(zx::WindowConfig{}));
-        zx::Random::InitState(4);
+        zx::Random::InitState(7);
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kDrivingSceneName);
-        drivingtest::ChasesWithoutPolice();
         Frames(3);
         Zandrix::Environment::Instance()->SetProfile(Zandrix::TimeOfDayProfile::Noon);
         drivingtest::WithoutTraffic();  // the run lasts until the banks come
         engine->GetSystem<zx::Input>().Play(
             zx::InputScript().TouchDown(0, 1, drivingtest::StartAreaMiddle(*engine)));
         Frames(30);
-        // Minutes of traffic would wreck the car before the banks are seen.
-        if (auto* car = Zandrix::VehicleController::Instance())
-            car->InvencibleMode = true;
     }
 
     // Shares of pixels in the verge strip of one side (between the wall and the screen's
@@ -167,12 +161,6 @@ TEST_F(RoadsideWindowTest, PropsStandOnBothVergesAndALaneBankBringsItsGrassAndSi
             coop = building;
     }
     ASSERT_NE(coop, nullptr);
-    // Only the car meets the coop: traffic would break it first, silently.
-    if (auto* director = Zandrix::CarSpawner::Instance()) {
-        director->start = false;
-        director->RemoveAllCars();
-    }
-    Zandrix::VehicleController::Instance()->InvencibleMode = false;
     const zx::Vec3 side =
         zx::Camera::main()->WorldToScreenPoint({coop->transform().position().x, 0.0f, 0.0f});
     engine->GetSystem<zx::Input>().Play(
