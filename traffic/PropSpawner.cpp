@@ -15,8 +15,8 @@
 #include "road/Road.h"
 #include "road/RoadChunk.h"
 #include "road/RoadServices.h"
-#include "screen/ApproachingIndicatorOverseer.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "screen/UIApproachingIndicatorOverseer.h"
 #include "traffic/CarSpawner.h"
 #include "traffic/PoliceRodeBlock.h"
 #include "traffic/Prop.h"
@@ -56,9 +56,10 @@ std::optional<JobBounds> JobAsksForSetPieces() {
     }
 }
 
-UIApproachingIndicator* Sign(zx::Ref<UIApproachingIndicator> ApproachingIndicatorOverseer::*which) {
+UIApproachingIndicator* Sign(
+    zx::Ref<UIApproachingIndicator> UIApproachingIndicatorOverseer::*which) {
     const DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance();
-    const ApproachingIndicatorOverseer* signs =
+    const UIApproachingIndicatorOverseer* signs =
         screen ? screen->ApproachingIndicatorOverseer.Get() : nullptr;
     return signs ? (signs->*which).Get() : nullptr;
 }
@@ -99,8 +100,8 @@ int PropSpawner::complexPropType() const {
 
 bool PropSpawner::PoliceBlocadeAhead() const {
     const UIApproachingIndicator* sign =
-        Sign(&ApproachingIndicatorOverseer::PoliceBlockadeIndicator);
-    return sign && sign->IsShowing;
+        Sign(&UIApproachingIndicatorOverseer::PoliceBlockadeIndicator);
+    return sign && sign->IsShowing();
 }
 
 bool PropSpawner::PoliceVehiclesInViewport() const {
@@ -159,7 +160,7 @@ void PropSpawner::SpawnCompositeProp() {
             if (PoliceBlocadeAhead() || (road && road->IsRoadBlockWithinViewport()))
                 return;
             if (UIApproachingIndicator* sign =
-                    Sign(&ApproachingIndicatorOverseer::TrainSignIndicator))
+                    Sign(&UIApproachingIndicatorOverseer::TrainSignIndicator))
                 sign->Show();
             if (road && Has(&PropLibrary::TrainCrossing))
                 road->InstantiateBigThingFromPrefab(PropLibrary->TrainCrossing, 0.2f);

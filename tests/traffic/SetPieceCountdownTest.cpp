@@ -12,7 +12,7 @@
 #include "road/LaneBank.h"
 #include "road/LaneBankSpawner.h"
 #include "road/RoadChunk.h"
-#include "screen/ApproachingIndicatorOverseer.h"
+#include "screen/UIApproachingIndicatorOverseer.h"
 #include "traffic/PoliceRodeBlock.h"
 #include "traffic/PropLibrary.h"
 #include "traffic/PropSpawner.h"
@@ -53,7 +53,7 @@ protected:
         library->Bridges = {"Test Bridge"};
 
         auto& signs =
-            engine->CreateObject("Signs").AddComponent<Zandrix::ApproachingIndicatorOverseer>();
+            engine->CreateObject("Signs").AddComponent<Zandrix::UIApproachingIndicatorOverseer>();
         screen->ApproachingIndicatorOverseer = &signs;
         auto sign = [&](const char* name) {
             zx::GameObject& o = engine->CreateObject(name);
@@ -141,8 +141,8 @@ TEST_F(SetPieceCountdownTest, ADueCountdownPlacesWhatTheJobAndTheRoadAllow) {
         SetJob(c.job);
         SetBanks(c.banks);
         director->mode = c.mode;
-        trainSign->ResetIndicator();
-        blockadeSign->IsShowing = c.blockadeSign;
+        trainSign->Reset();
+        blockadeSign->isShowing = c.blockadeSign;
         zx::GameObject* block = nullptr;
         if (c.roadblock)
             block = &engine->CreateObject("Roadblock");
@@ -160,7 +160,7 @@ TEST_F(SetPieceCountdownTest, ADueCountdownPlacesWhatTheJobAndTheRoadAllow) {
         EXPECT_GE(left, c.lowest);
         EXPECT_LE(left, c.highest);
         EXPECT_EQ(Crossings() - crossingsBefore, c.placed == Placed::Crossing ? 1u : 0u);
-        EXPECT_EQ(trainSign->IsShowing, c.placed == Placed::Crossing);
+        EXPECT_EQ(trainSign->IsShowing(), c.placed == Placed::Crossing);
         const std::string queued = c.placed == Placed::Gas    ? "Gas Chunk"
                                    : c.placed == Placed::Coop ? "Coop Chunk"
                                                               : "";

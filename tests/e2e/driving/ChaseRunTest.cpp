@@ -26,7 +26,7 @@ class ChaseRunTest : public zxtest::EngineTest {
 protected:
     void SetUp() override {
         drivingtest::SetUpDrivingGame(*engine);
-        zx::Random::InitState(20261227u);
+        zx::Random::InitState(1u);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
         car = VehicleController::Instance();

@@ -29,7 +29,7 @@ class TrafficRunTest : public zxtest::EngineTest {
 protected:
     void SetUp() override {
         drivingtest::SetUpDrivingGame(*engine);
-        zx::Random::InitState(20261227u);
+        zx::Random::InitState(1u);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
         car = VehicleController::Instance();
