@@ -140,7 +140,8 @@ TEST_F(TrainCrossingTest, CiviliansStopBeforeTheCrossingAndPoliceDriveOn) {
     for (const auto& e : director->AutonomousVehicleLibrary->AutonomousVehicles)
         if (Zandrix::FlagsHelper::IsSet(e.Type, Zandrix::VehicleType::PoliceVehicle))
             police = e.name;
-    zx::GameObject* cop = engine->Instantiate(police, zx::Vec3{1.0f, 8.0f, 0.0f}, 0.0f);
+    // Well clear of the civilian: a roadblock car stands across the road, wider than a lane.
+    zx::GameObject* cop = engine->Instantiate(police, zx::Vec3{2.2f, 2.0f, 0.0f}, 0.0f);
     ASSERT_NE(cop, nullptr);
     Frames(1);
     auto* copTraffic = cop->GetComponent<Zandrix::AutonomousVehicle>();

@@ -265,6 +265,8 @@ TEST_F(IdleHintTest, EachRestingStateHidesTheHintAndRestartsTheFullTime) {
     };
     auto* spawner = Zandrix::CarSpawner::Instance();
     ASSERT_NE(spawner, nullptr);
+    // The rows set the traffic mode themselves: no chase of the director's own may start.
+    spawner->StopAllRoutines();
     const Row rows[] = {
         {"chase",
          [&](bool on) {
