@@ -38,18 +38,6 @@ protected:
 
     SettingsLoadTest() { Configure(host.address()); }
 
-    /// Makes the game manager and runs frames until its routine has ended.
-    Zandrix::GameManager& StartGameManager(bool bypassRemote) {
-        auto& gm = engine->CreateObject("GameManager").AddComponent<Zandrix::GameManager>();
-        gm.BypassRemote = bypassRemote;
-        Frames(1);
-        for (int i = 0; i < 5000 && gm.IsLoadingSettings(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Frames(1);
-        }
-        EXPECT_FALSE(gm.IsLoadingSettings());
-        return gm;
-    }
     std::string saved() const { return SavedPath("settings.json"); }
     float StartingSpeed(Zandrix::GameManager& gm) { return gm.Settings.Tweaks.PlayerStartingSpeed; }
     bool Sent(zx::AnalyticsSeverity severity, const std::string& text) {
