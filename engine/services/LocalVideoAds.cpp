@@ -18,6 +18,9 @@ void LocalVideoAds::Schedule(Pending::Kind kind, double at, std::string text) {
 
 void LocalVideoAds::ShowRewardedVideo(std::string_view placement) {
     ++showCount_;
+    // A service that was never started (the editor) shows nothing and raises no events.
+    if (!initialised_)
+        return;
     std::string name = placement.empty() ? "DefaultRewardedVideo" : std::string(placement);
     if (presenter) {
         presenter(name);

@@ -18,8 +18,9 @@ struct VideoAdStep {
     double afterSeconds = 0.0;
 };
 
-/// The video service on this device. Headless, each show plays a script of events, delivered
-/// by Update once their real time has come (never inside the show call). In a window, a
+/// The video service on this device. Until Init it shows nothing and raises no events.
+/// Headless, each show plays a script of events, delivered by Update once their real time has
+/// come (never inside the show call). In a window, a
 /// presenter (a short skippable overlay) can take over the shows and report their outcome
 /// through Deliver*.
 class LocalVideoAds final : public VideoAdsService {
@@ -54,6 +55,8 @@ public:
     int showCount() const { return showCount_; }
     /// Interstitials asked for.
     int interstitialCount() const { return interstitialCount_; }
+    /// The user id last set.
+    const std::string& userId() const { return userId_; }
     /// Whether Init was called.
     bool initialised() const { return initialised_; }
     /// The ad units Init was given.

@@ -18,6 +18,7 @@ protected:
     zx::LocalVideoAds& ads = *engine->GetSystem<zx::Services>().localVideoAds();
     std::vector<std::string> seen;
     void SetUp() override {
+        ads.Init("00000000", {"rewardedvideo"});
         ads.Subscribe({
             [this](const std::string& placement) { Note("rewarded " + placement); },
             [this] { Note("closed"); },
@@ -79,6 +80,21 @@ TEST_F(VideoAds, InterstitialsCloseAfterTheirLength) {
     ads.ShowInterstitial();
     Frames(20);
     EXPECT_EQ(seen, (std::vector<std::string>{"interstitial closed @15"}));
+}
+
+TEST_F(VideoAds, AServiceNeverStartedShowsNothing) {
+    zx::LocalVideoAds editor([this] { return engine->time().unscaledTime; });
+    int events = 0;
+    editor.Subscribe({[&](const std::string&) { ++events; }, [&] { ++events; },
+                      [&](const std::string&) { ++events; }, nullptr});
+    editor.ShowRewardedVideo();
+    for (int i = 0; i < 180; ++i) {
+        Frames(1);
+        editor.Update();
+    }
+    EXPECT_EQ(editor.showCount(), 1);
+    EXPECT_EQ(events, 0);
+    EXPECT_FALSE(editor.hasPendingEvents());
 }
 
 TEST_F(VideoAds, InitPauseAndUnsubscribe) {
