@@ -35,13 +35,17 @@ DateTime Clock::Now() const {
             t = base_.AddSeconds(time_ ? time_->unscaledTime - engineStart_ : 0.0);
             break;
     }
-    return offsetSeconds_ == 0.0 ? t : t.AddSeconds(offsetSeconds_);
+    if (offsetSeconds_ != 0.0)
+        t = t.AddSeconds(offsetSeconds_);
+    offsetSeconds_ += stepEachReading_;
+    return t;
 }
 
 void Clock::Set(DateTime now) {
     mode_ = ClockMode::Set;
     base_ = now;
     offsetSeconds_ = 0.0;
+    stepEachReading_ = 0.0;
 }
 
 void Clock::FollowEngine(const TimeState& time, DateTime start) {

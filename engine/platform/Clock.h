@@ -26,6 +26,9 @@ public:
     void Set(DateTime now);
     /// Moves the clock by seconds, in any mode.
     void Advance(double seconds) { offsetSeconds_ += seconds; }
+    /// Moves the clock on by seconds after every reading, in any mode (tests of code that
+    /// reads the clock twice); 0 stops that.
+    void StepEachReading(double seconds) { stepEachReading_ = seconds; }
     /// Tells start plus the real seconds that time has run since this call.
     void FollowEngine(const TimeState& time, DateTime start);
     /// Tells the system's local time again.
@@ -38,7 +41,8 @@ public:
 private:
     ClockMode mode_ = ClockMode::System;
     DateTime base_;
-    double offsetSeconds_ = 0.0;
+    mutable double offsetSeconds_ = 0.0;
+    double stepEachReading_ = 0.0;
     const TimeState* time_ = nullptr;
     double engineStart_ = 0.0;
 };

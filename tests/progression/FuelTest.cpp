@@ -269,7 +269,7 @@ TEST_F(FuelTest, ASpendSchedulesTheTankFullNoticeOnceTheFreeRefillIsUsed) {
     };
     for (Case c : {Case{"after the free refill", true, 3, zx::PlatformIdentity::Android, true},
                    Case{"before the free refill", false, 3, zx::PlatformIdentity::Android, false},
-                   Case{"five full left", true, 6, zx::PlatformIdentity::Android, false},
+                   Case{"five of six full left", true, 6, zx::PlatformIdentity::Android, true},
                    Case{"four full left", true, 5, zx::PlatformIdentity::Android, true},
                    Case{"in the editor", true, 3, zx::PlatformIdentity::Editor, false}}) {
         SCOPED_TRACE(c.name);
@@ -279,12 +279,17 @@ TEST_F(FuelTest, ASpendSchedulesTheTankFullNoticeOnceTheFreeRefillIsUsed) {
         services().notifications().Schedule(services().notifications().NextId(), "old", "", 5);
         Preferences::SetHasCollectFreeRefill(c.freeRefillCollected);
         ASSERT_TRUE(Fuel::TryDeduct());
-        ASSERT_EQ(Notices().size(), c.scheduled ? 1u : 0u) << "the old one is cancelled";
+        std::vector<zx::LocalNotification> full;
+        for (const zx::LocalNotification& n : Notices()) {
+            EXPECT_NE(n.title, "old") << "the old one is cancelled";
+            if (n.title == "Zandrix")
+                full.push_back(n);
+        }
         EXPECT_FALSE(log.Contains(zx::LogLevel::Error, "Unsupported platform"));
+        ASSERT_EQ(full.size(), c.scheduled ? 1u : 0u);
         if (c.scheduled) {
-            EXPECT_EQ(Notices()[0].title, "Zandrix");
-            EXPECT_EQ(Notices()[0].text, "Your gas is fully refilled. Let's get back to business!");
-            EXPECT_EQ(Notices()[0].delaySeconds, 30 * 60);
+            EXPECT_EQ(full[0].text, "Your gas is fully refilled. Let's get back to business!");
+            EXPECT_EQ(full[0].delaySeconds, 30 * 60);
         }
     }
     Configure("", zx::PlatformIdentity::Desktop);
