@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zx {
@@ -20,6 +21,15 @@ struct ScoreEntry {
 /// Which players a score query covers.
 enum class LeaderboardScope { Global, FriendsOnly };
 
+/// Which scores a query covers by when they were set.
+enum class LeaderboardTimeScope { Today, Week, AllTime };
+
+/// A player's public profile.
+struct UserProfile {
+    std::string id;        ///< the player's id on the service
+    std::string userName;  ///< the name the service shows
+};
+
 /// The platform's games service: sign-in and leaderboards. Callbacks run on the main thread,
 /// at times inside the call that asked for them.
 class GamesService {
@@ -29,6 +39,9 @@ public:
     using ResultCallback = std::function<void(bool success, const std::string& message)>;
     using ScoresCallback =
         std::function<void(bool success, const std::vector<ScoreEntry>& entries)>;
+    using ProfilesCallback = std::function<void(const std::vector<UserProfile>& profiles)>;
+    /// success and the number of achievements.
+    using AchievementsCallback = std::function<void(bool success, int count)>;
 
     virtual ~GamesService() = default;
 
@@ -49,6 +62,21 @@ public:
     /// Loads a board's scores, best first.
     virtual void LoadScores(std::string_view boardId, LeaderboardScope scope,
                             ScoresCallback onDone) = 0;
+    /// Loads a board's scores of one time scope, best first; by default the all-time query.
+    virtual void LoadScopedScores(std::string_view boardId, LeaderboardScope scope,
+                                  LeaderboardTimeScope /*time*/, ScoresCallback onDone) {
+        LoadScores(boardId, scope, std::move(onDone));
+    }
+    /// Loads the profiles of these players (those the service knows); by default none.
+    virtual void LoadUsers(const std::vector<std::string>& /*userIds*/, ProfilesCallback onDone) {
+        if (onDone)
+            onDone({});
+    }
+    /// Loads the game's achievements; by default none.
+    virtual void LoadAchievements(AchievementsCallback onDone) {
+        if (onDone)
+            onDone(true, 0);
+    }
     /// The local player's all-time score on a board, when there is one.
     virtual std::optional<int64_t> PlayerScore(std::string_view boardId) const = 0;
 
@@ -58,6 +86,13 @@ public:
     virtual void ShowAllLeaderboards() = 0;
     /// Shows a native message box.
     virtual void ShowMessageBox(std::string_view title, std::string_view text) = 0;
+    /// Shows the engine's generic leaderboard screen; by default nothing.
+    virtual void ShowLeaderboardUI() {}
+    /// Shows the iOS game center's screen of one board and time scope; by default nothing.
+    virtual void ShowGameCenterLeaderboard(std::string_view /*boardId*/,
+                                           LeaderboardTimeScope /*time*/) {}
+    /// Shows the achievements screen; by default nothing.
+    virtual void ShowAchievementsUI() {}
 };
 
 }  // namespace zx

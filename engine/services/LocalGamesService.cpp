@@ -34,15 +34,19 @@ void LocalGamesService::PutScore(std::string_view boardId, std::string_view user
     Put(boardId, userId, score);
 }
 
+void LocalGamesService::PutProfile(std::string userId, std::string userName) {
+    profiles_[std::move(userId)] = std::move(userName);
+}
+
 void LocalGamesService::Authenticate(DoneCallback onDone) {
-    authenticated_ = authenticateSucceeds;
+    authenticated_ = authenticateSucceeds && !offline;
     if (onDone)
         onDone(authenticated_);
 }
 
 void LocalGamesService::LoadLeaderboards(ResultCallback onDone) {
     if (onDone)
-        onDone(true, "Leaderboards loaded");
+        onDone(!offline, offline ? "No connection" : "Leaderboards loaded");
 }
 
 bool LocalGamesService::HasLeaderboard(std::string_view boardId) const {
@@ -51,6 +55,11 @@ bool LocalGamesService::HasLeaderboard(std::string_view boardId) const {
 
 void LocalGamesService::SubmitScore(std::string_view boardId, int64_t score,
                                     std::string_view /*tag*/, ResultCallback onDone) {
+    if (offline) {
+        if (onDone)
+            onDone(false, "No connection");
+        return;
+    }
     bool ok = HasLeaderboard(boardId) && Put(boardId, localUserId(), score);
     if (onDone)
         onDone(ok, ok ? "Score submitted" : "Leaderboard not found");
@@ -58,26 +67,64 @@ void LocalGamesService::SubmitScore(std::string_view boardId, int64_t score,
 
 void LocalGamesService::LoadScores(std::string_view boardId, LeaderboardScope scope,
                                    ScoresCallback onDone) {
+    LoadScopedScores(boardId, scope, LeaderboardTimeScope::AllTime, std::move(onDone));
+}
+
+void LocalGamesService::LoadScopedScores(std::string_view boardId, LeaderboardScope scope,
+                                         LeaderboardTimeScope time, ScoresCallback onDone) {
+    lastTimeScope = time;
     std::vector<ScoreEntry> entries;
-    if (!HasLeaderboard(boardId)) {
-        if (onDone)
-            onDone(false, entries);
+    bool ok = !offline && HasLeaderboard(boardId) &&
+              !(scope == LeaderboardScope::FriendsOnly && friendsLoadsFail);
+    if (ok) {
+        const std::string self = localUserId();
+        all_.Bind(1, boardId);
+        while (all_.StepRow()) {
+            std::string user = all_.Text(0);
+            if (scope == LeaderboardScope::FriendsOnly && user != self && !friends_.contains(user))
+                continue;
+            int64_t value = all_.Int(1);
+            entries.push_back(
+                {static_cast<int>(entries.size()) + 1, user, std::to_string(value), value});
+        }
+        all_.Reset();
+    }
+    if (!onDone)
+        return;
+    if (holdScoreLoads) {
+        heldLoads_.push_back([onDone = std::move(onDone), ok, entries = std::move(entries)] {
+            onDone(ok, entries);
+        });
         return;
     }
-    // Nobody else is a friend on this device: the friends board holds the player alone.
-    const std::string self = localUserId();
-    all_.Bind(1, boardId);
-    while (all_.StepRow()) {
-        std::string user = all_.Text(0);
-        if (scope == LeaderboardScope::FriendsOnly && user != self)
-            continue;
-        int64_t value = all_.Int(1);
-        entries.push_back(
-            {static_cast<int>(entries.size()) + 1, user, std::to_string(value), value});
+    onDone(ok, entries);
+}
+
+void LocalGamesService::DeliverHeldLoads() {
+    // An answer may ask for another load.
+    std::vector<std::function<void()>> due = std::move(heldLoads_);
+    heldLoads_.clear();
+    for (auto& answer : due)
+        answer();
+}
+
+void LocalGamesService::LoadUsers(const std::vector<std::string>& userIds,
+                                  ProfilesCallback onDone) {
+    std::vector<UserProfile> profiles;
+    if (!offline) {
+        for (const std::string& id : userIds) {
+            auto named = profiles_.find(id);
+            profiles.push_back({id, named != profiles_.end() ? named->second : id});
+        }
     }
-    all_.Reset();
     if (onDone)
-        onDone(true, entries);
+        onDone(profiles);
+}
+
+void LocalGamesService::LoadAchievements(AchievementsCallback onDone) {
+    // The game has no achievements.
+    if (onDone)
+        onDone(!offline, 0);
 }
 
 std::optional<int64_t> LocalGamesService::PlayerScore(std::string_view boardId) const {
@@ -101,6 +148,26 @@ void LocalGamesService::ShowAllLeaderboards() {
 void LocalGamesService::ShowMessageBox(std::string_view title, std::string_view text) {
     shownScreens.push_back("message:" + std::string(title));
     Log::Info(std::string(title) + std::string(text));
+}
+
+}  // namespace zx
+
+namespace zx {
+
+void LocalGamesService::ShowLeaderboardUI() {
+    shownScreens.push_back("leaderboard-ui");
+}
+
+void LocalGamesService::ShowGameCenterLeaderboard(std::string_view boardId,
+                                                  LeaderboardTimeScope time) {
+    const char* scope = time == LeaderboardTimeScope::Today  ? "today"
+                        : time == LeaderboardTimeScope::Week ? "week"
+                                                             : "alltime";
+    shownScreens.push_back("gamecenter:" + std::string(boardId) + ":" + scope);
+}
+
+void LocalGamesService::ShowAchievementsUI() {
+    shownScreens.push_back("achievements");
 }
 
 }  // namespace zx

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/platform/SqliteDatabase.h"
 #include "engine/services/GamesService.h"
@@ -9,8 +12,9 @@
 namespace zx {
 
 /// The games service kept on this device: scores in an SQLite file, sign-in that succeeds,
-/// every callback delivered inside its call. Boards must be added before scores go to them.
-/// The screens it would show are recorded in shownScreens.
+/// every callback delivered inside its call (score loads may be held back to come later).
+/// Boards must be added before scores go to them. It keeps each player's best only, so every
+/// time scope serves the same scores. The screens it would show are recorded in shownScreens.
 class LocalGamesService final : public GamesService {
 public:
     /// Keeps scores in the file at path (":memory:" for none).
@@ -21,8 +25,23 @@ public:
     /// Puts another player's score on a board (to fill boards in tests).
     void PutScore(std::string_view boardId, std::string_view userId, int64_t score);
 
+    /// Makes a player a friend of the local player (friends boards hold them and the player).
+    void AddFriend(std::string userId) { friends_.insert(std::move(userId)); }
+    /// Gives a player a user name (the id serves until then).
+    void PutProfile(std::string userId, std::string userName);
+
     /// Whether sign-in succeeds (scripted; true by default).
     bool authenticateSucceeds = true;
+    /// No connection: sign-in, loads and submissions fail.
+    bool offline = false;
+    /// Friends-only score loads fail (scripted).
+    bool friendsLoadsFail = false;
+    /// Score loads wait for DeliverHeldLoads instead of answering inside the call.
+    bool holdScoreLoads = false;
+    /// Answers the held score loads, in the order they were asked.
+    void DeliverHeldLoads();
+    /// The time scope of the last score query.
+    LeaderboardTimeScope lastTimeScope = LeaderboardTimeScope::AllTime;
     /// What the screens showed: "leaderboard:<id>", "leaderboards", "message:<title>".
     std::vector<std::string> shownScreens;
 
@@ -35,10 +54,17 @@ public:
                      ResultCallback onDone) override;
     void LoadScores(std::string_view boardId, LeaderboardScope scope,
                     ScoresCallback onDone) override;
+    void LoadScopedScores(std::string_view boardId, LeaderboardScope scope,
+                          LeaderboardTimeScope time, ScoresCallback onDone) override;
+    void LoadUsers(const std::vector<std::string>& userIds, ProfilesCallback onDone) override;
+    void LoadAchievements(AchievementsCallback onDone) override;
     std::optional<int64_t> PlayerScore(std::string_view boardId) const override;
     void ShowLeaderboard(std::string_view boardId) override;
     void ShowAllLeaderboards() override;
     void ShowMessageBox(std::string_view title, std::string_view text) override;
+    void ShowLeaderboardUI() override;
+    void ShowGameCenterLeaderboard(std::string_view boardId, LeaderboardTimeScope time) override;
+    void ShowAchievementsUI() override;
 
 private:
     bool Put(std::string_view boardId, std::string_view userId, int64_t score);
@@ -48,6 +74,9 @@ private:
     SqliteStatement all_;
     mutable SqliteStatement one_;
     std::set<std::string, std::less<>> boards_;
+    std::set<std::string, std::less<>> friends_;
+    std::map<std::string, std::string, std::less<>> profiles_;
+    std::vector<std::function<void()>> heldLoads_;
     bool authenticated_ = false;
 };
 
