@@ -13,10 +13,30 @@
 #include "frame/LeaderboardIds.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/GameSetup.h"
+#ifdef ZANDRIX_DEVTOOLS
+#include "devtools/DevTools.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
+#ifdef ZANDRIX_DEVTOOLS
+    // Builds with the developer tools open a test screen by name: --scene NAME.
+    std::string testScene;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--scene")
+            continue;
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            std::fprintf(stderr, "zandrix: --scene needs a scene name\n%s",
+                         Zandrix::LaunchOptions::Usage());
+            return 2;
+        }
+        testScene = args[i + 1];
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        break;
+    }
+#endif
     auto parsed = Zandrix::LaunchOptions::Parse(args, error);
     if (!parsed) {
         std::fprintf(stderr, "zandrix: %s\n%s", error.c_str(), Zandrix::LaunchOptions::Usage());
@@ -49,7 +69,20 @@ int main(int argc, char** argv) {
     engine.GetSystem<zx::Services>().Configure(services);
 
     Zandrix::RegisterGame(engine, options);
+#ifdef ZANDRIX_DEVTOOLS
+    Zandrix::RegisterDevTools(engine);
+    if (!testScene.empty()) {
+        if (!engine.HasScene(testScene)) {
+            std::fprintf(stderr, "zandrix: no scene named %s\n", testScene.c_str());
+            return 2;
+        }
+        engine.LoadScene(testScene);
+    } else {
+        engine.LoadScene(Zandrix::kBootSceneIndex);
+    }
+#else
     engine.LoadScene(Zandrix::kBootSceneIndex);
+#endif
     if (options.autoplay)
         Zandrix::AutoPlayer::Start(engine);
 

@@ -12,8 +12,10 @@
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalGamesService.h"
 #include "engine/services/LocalNotifications.h"
+#include "engine/services/LocalStatsBackend.h"
 #include "engine/services/LocalVideoAds.h"
 #include "engine/services/MemoryAnalytics.h"
+#include "engine/services/VideoAdOverlay.h"
 
 namespace zx {
 
@@ -82,10 +84,21 @@ void Services::Configure(const ServicesConfig& config) {
         config.inMemory ? std::string(":memory:") : paths_.DataPath("leaderboards.db"));
     for (const auto& board : config.leaderboards)
         games->AddLeaderboard(board);
+    games->offline = config.offline;
     games_ = std::move(games);
+    auto stats = std::make_unique<LocalStatsBackend>();
+    stats->offline = config.offline;
+    stats_ = std::move(stats);
     notifications_ = std::make_unique<LocalNotifications>(
         config.inMemory ? std::string() : paths_.DataPath("notifications.json"), clock_);
     auto ads = std::make_unique<LocalVideoAds>([this] { return engine_.time().unscaledTime; });
+    // In a window the videos are the overlay; headless they play their script.
+    if (!config.headless) {
+        LocalVideoAds* local = ads.get();
+        ads->presenter = [this, local](const std::string&) {
+            VideoAdOverlay::Show(engine_, *local);
+        };
+    }
     localAds_ = ads.get();
     videoAds_ = std::move(ads);
     urls_ = std::make_unique<LocalUrlOpener>(config.allowedUrls, !config.headless);
@@ -145,6 +158,11 @@ ShareService& Services::share() {
     return *share_;
 }
 
+StatsBackend& Services::stats() {
+    EnsureConfigured();
+    return *stats_;
+}
+
 std::string Services::deviceId() {
     return DeviceId(preferences());
 }
@@ -196,6 +214,12 @@ void Services::SetShare(std::unique_ptr<ShareService> share) {
     EnsureConfigured();
     if (share)
         share_ = std::move(share);
+}
+
+void Services::SetStats(std::unique_ptr<StatsBackend> stats) {
+    EnsureConfigured();
+    if (stats)
+        stats_ = std::move(stats);
 }
 
 void Services::GatherInput() {

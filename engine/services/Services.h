@@ -15,6 +15,7 @@
 #include "engine/services/GamesService.h"
 #include "engine/services/NotificationsService.h"
 #include "engine/services/ShareService.h"
+#include "engine/services/StatsBackend.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/services/VideoAdsService.h"
 
@@ -41,6 +42,9 @@ struct ServicesConfig {
     std::vector<std::string> allowedUrls;
     /// Leaderboards the local games service knows.
     std::vector<std::string> leaderboards;
+    /// No connection for the games service and the statistics backend: sign-in, loads and
+    /// submissions fail.
+    bool offline = false;
     /// Start instant of the clock, which then follows the engine's real clock; empty: the
     /// system's now (headless) or the system clock itself (window).
     std::optional<DateTime> clockStart;
@@ -83,6 +87,8 @@ public:
     NotificationsService& notifications();
     UrlOpener& urls();
     ShareService& share();
+    /// The game backend's player statistics (the developer screens only).
+    StatsBackend& stats();
     /// The device's id (kept in the store). Never write it to a log.
     std::string deviceId();
 
@@ -94,6 +100,7 @@ public:
     void SetNotifications(std::unique_ptr<NotificationsService> notifications);
     void SetUrls(std::unique_ptr<UrlOpener> urls);
     void SetShare(std::unique_ptr<ShareService> share);
+    void SetStats(std::unique_ptr<StatsBackend> stats);
 
     /// The local video service, when that is the one in use (to script it); else null.
     LocalVideoAds* localVideoAds();
@@ -118,6 +125,7 @@ private:
     std::unique_ptr<NotificationsService> notifications_;
     std::unique_ptr<UrlOpener> urls_;
     std::unique_ptr<ShareService> share_;
+    std::unique_ptr<StatsBackend> stats_;
     LocalVideoAds* localAds_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/DevTools.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/TestHttpServer.h"
 #include "frame/JsonHelper.h"
@@ -197,6 +198,31 @@ TEST_F(ProgramTest, AHeadlessRunDoesNotOutrunASlowContentHost) {
     }
     EXPECT_EQ(saved[0], *Zandrix::JsonHelper::FormatJson(body));
     EXPECT_EQ(saved[1], saved[0]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, TheTestScreensComeOnlyWithTheDeveloperTools) {
+    const bool devtools = ZANDRIX_PROGRAM_DEVTOOLS;
+    const std::string program = zx::ReadFileText(ZANDRIX_BINARY).value_or("");
+    ASSERT_FALSE(program.empty());
+    for (const char* text : {"Ads ARE available", "Showing top ten players for leaderboard",
+                             "OnClick ReportHighscore", "pin=OFF1"})
+        EXPECT_EQ(program.find(text) != std::string::npos, devtools) << text;
+    for (const std::string& scene : Zandrix::DevSceneNames()) {
+        SCOPED_TRACE(scene);
+        const Outcome outcome =
+            Run({"--headless", "--frames", "30", "--data-dir", DataDir(scene), "--scene", scene});
+        if (devtools) {
+            EXPECT_EQ(outcome.status, 0) << outcome.output;
+            EXPECT_NE(outcome.output.find("ran 30 frames headless"), std::string::npos);
+        } else {
+            EXPECT_EQ(outcome.status, 2) << outcome.output;
+            EXPECT_NE(outcome.output.find("--scene"), std::string::npos) << outcome.output;
+        }
+    }
 }
 
 }  // namespace
