@@ -144,7 +144,7 @@ TEST_F(DevToolsTest, TheLoadedBoardsAreReportedOnOneOfThreePaths) {
         if (c.line) {
             EXPECT_TRUE(log.Contains(c.line));
         }
-        const auto& shown = games().shownScreens;
+        const std::vector<std::string> shown = games().shownScreens;
         EXPECT_EQ(shown, c.messageTitle ? std::vector<std::string>{c.messageTitle}
                                         : std::vector<std::string>{});
         // Only the first answer is listened to.
