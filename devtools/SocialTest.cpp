@@ -23,17 +23,6 @@ zx::GamesService& Games() {
     return zx::Services::Current().games();
 }
 
-// A fresh query of the best-score board with the platform's defaults, kept alive by its load.
-std::shared_ptr<Leaderboard> Board() {
-    auto board = std::make_shared<Leaderboard>();
-    board->id = GameCenterSocial::LeaderboardID;
-    return board;
-}
-
-std::vector<zx::ScoreEntry> EntriesOf(const Leaderboard& board) {
-    return board.scores() ? *board.scores() : std::vector<zx::ScoreEntry>{};
-}
-
 }  // namespace
 
 std::string& SocialTest::TitleId() {
@@ -58,6 +47,19 @@ void SocialTest::OnStart() {
     Login(TitleId());
 }
 
+void SocialTest::LoadBoard(zx::LeaderboardTimeScope time, BoardLoaded onLoaded) {
+    // A fresh query of the best-score board with the platform's defaults, kept alive by its
+    // load. The answer's success is not looked at, only its entries.
+    auto board = std::make_shared<Leaderboard>();
+    board->id = GameCenterSocial::LeaderboardID;
+    board->timeScope = time;
+    zx::Ref<SocialTest> self(this);
+    board->LoadScores([self, board, onLoaded = std::move(onLoaded)](bool) {
+        if (self)
+            onLoaded(*self, board->scores() ? *board->scores() : std::vector<zx::ScoreEntry>{});
+    });
+}
+
 void SocialTest::Clear() {
     if (OutputField)
         OutputField->text.clear();
@@ -77,12 +79,9 @@ void SocialTest::ShowTopTen() {
     Clear();
     WriteAndLog(zx::Format("Showing top ten players for leaderboard with id: '{0}'",
                            GameCenterSocial::LeaderboardID));
-    auto board = Board();
-    zx::Ref<SocialTest> self(this);
-    board->LoadScores([self, board](bool) {
-        if (!self)
-            return;
-        const std::vector<zx::ScoreEntry> entries = EntriesOf(*board);
+    LoadBoard(zx::LeaderboardTimeScope::AllTime, [](SocialTest& test,
+                                                    const std::vector<zx::ScoreEntry>& entries) {
+        zx::Ref<SocialTest> self(&test);
         self->Append(zx::Format("There are {0} players in the leaderboard", entries.size()));
         for (const zx::ScoreEntry& e : entries) {
             self->Append(zx::Format("User with id '{0}' and has a score of {1}, rank is {2}",
@@ -109,21 +108,14 @@ void SocialTest::ShowScores(zx::LeaderboardTimeScope time) {
     Clear();
     WriteAndLog(zx::Format("Showing top score for leaderboard with id: '{0}'",
                            GameCenterSocial::LeaderboardID));
-    auto board = Board();
-    board->timeScope = time;
-    zx::Ref<SocialTest> self(this);
-    // The answer's success is not looked at, only its entries.
-    board->LoadScores([self, board](bool) {
-        if (!self)
-            return;
-        const std::vector<zx::ScoreEntry> entries = EntriesOf(*board);
+    LoadBoard(time, [](SocialTest& self, const std::vector<zx::ScoreEntry>& entries) {
         if (entries.empty()) {
             zx::Log::Error("No scores registered");
             return;
         }
         for (const zx::ScoreEntry& e : entries)
-            self->Append(zx::Format("User with id '{0}' has a score of {1}, rank is {2}", e.userId,
-                                    e.value, e.rank));
+            self.Append(zx::Format("User with id '{0}' has a score of {1}, rank is {2}", e.userId,
+                                   e.value, e.rank));
     });
 }
 
@@ -136,36 +128,29 @@ void SocialTest::ShowMyScore() {
                       me, GameCenterSocial::LeaderboardID));
     zx::Log::Info(zx::Format("Showing score for local user, for leaderboard with id: '{0}'",
                              GameCenterSocial::LeaderboardID));
-    auto board = Board();
-    zx::Ref<SocialTest> self(this);
-    board->LoadScores([self, board, me](bool) {
-        if (!self)
-            return;
-        const std::vector<zx::ScoreEntry> entries = EntriesOf(*board);
-        bool found = false;
-        for (size_t i = 0; i < entries.size(); ++i) {
-            const zx::ScoreEntry& e = entries[i];
-            if (e.userId != me)
-                continue;
-            found = true;
-            self->Append(
-                zx::Format("User with id '{0}' is nro {1} and has a score of {2}, rank is {3}",
-                           e.userId, i, e.value, e.rank));
-        }
-        if (!found)
-            self->WriteAndLog("Couldn't find local player on leaderboard");
-    });
+    LoadBoard(zx::LeaderboardTimeScope::AllTime,
+              [me](SocialTest& self, const std::vector<zx::ScoreEntry>& entries) {
+                  bool found = false;
+                  for (size_t i = 0; i < entries.size(); ++i) {
+                      const zx::ScoreEntry& e = entries[i];
+                      if (e.userId != me)
+                          continue;
+                      found = true;
+                      self.Append(zx::Format(
+                          "User with id '{0}' is nro {1} and has a score of {2}, rank is {3}",
+                          e.userId, i, e.value, e.rank));
+                  }
+                  if (!found)
+                      self.WriteAndLog("Couldn't find local player on leaderboard");
+              });
 }
 
 void SocialTest::SetMyScoreTenAboveHighest() {
     Clear();
     zx::Log::Info("Setting current player's score to 10 above highest");
-    auto board = Board();
-    zx::Ref<SocialTest> self(this);
-    board->LoadScores([self, board](bool) {
-        if (!self)
-            return;
-        const std::vector<zx::ScoreEntry> entries = EntriesOf(*board);
+    LoadBoard(zx::LeaderboardTimeScope::AllTime, [](SocialTest& test,
+                                                    const std::vector<zx::ScoreEntry>& entries) {
+        zx::Ref<SocialTest> self(&test);
         bool found = false;
         for (const zx::ScoreEntry& e : entries) {
             if (e.rank != 1)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -51,6 +53,10 @@ public:
     void Login(const std::string& titleId);
 
 private:
+    using BoardLoaded =
+        std::function<void(SocialTest& self, const std::vector<zx::ScoreEntry>& entries)>;
+    // Loads the best-score board; onLoaded runs only while this screen lives.
+    void LoadBoard(zx::LeaderboardTimeScope time, BoardLoaded onLoaded);
     void Clear();
     void Append(const std::string& line);
     void WriteAndLog(const std::string& line);

@@ -32,14 +32,10 @@ protected:
     void Reset(bool offline = false) {
         engine = nullptr;
         engine = std::make_unique<zx::Engine>();
-        zx::ServicesConfig config;
-        config.dataDir = dataDir;
-        config.builtInDir = builtInDir;
-        config.headless = true;
-        config.inMemory = true;
-        config.offline = offline;
-        config.leaderboards = {AndroidLeaderboardId, GameCenterSocial::LeaderboardID};
-        services().Configure(config);
+        Configure("", zx::PlatformIdentity::Android, [offline](zx::ServicesConfig& config) {
+            config.offline = offline;
+            config.leaderboards = {AndroidLeaderboardId, GameCenterSocial::LeaderboardID};
+        });
         log.Clear();
         RegisterDevTools(*engine);
     }

@@ -1,6 +1,5 @@
 // The rewarded-video test screen in a real window, with the local video service's overlay,
 // driven by real clicks.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
+#include "support/WindowClicks.h"
 
 namespace {
 
@@ -36,7 +36,6 @@ protected:
         engine->LoadScene(Zandrix::kVideoTestScene);
     }
     zx::LocalVideoAds& ads() { return *engine->GetSystem<zx::Services>().localVideoAds(); }
-    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
     // A left click in the middle of an element, in window pixels.
     void ClickOn(const char* name) {
         zx::GameObject* o = engine->Find(name);
@@ -47,18 +46,8 @@ protected:
             static_cast<float>(window->width()) / static_cast<float>(input.screenWidth());
         const float sy =
             static_cast<float>(window->height()) / static_cast<float>(input.screenHeight());
-        SDL_Event e{};
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>((r.x + r.width / 2) * sx);
-        e.button.y = window->height() - static_cast<int>((r.y + r.height / 2) * sy);
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.state = SDL_PRESSED;
-        Push(e);
-        Frames(1);
-        e.type = SDL_MOUSEBUTTONUP;
-        e.button.state = SDL_RELEASED;
-        Push(e);
-        Frames(1);
+        zxtest::ClickAt(*engine, static_cast<int>((r.x + r.width / 2) * sx),
+                        window->height() - static_cast<int>((r.y + r.height / 2) * sy), 1);
     }
     // The lines the video's four callbacks logged, in order.
     std::vector<std::string> Outcomes() const {

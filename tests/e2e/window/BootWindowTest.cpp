@@ -8,6 +8,7 @@
 #include "scenes/GameSetup.h"
 #include "support/EngineTest.h"
 #include "support/ShippedContent.h"
+#include "support/WindowClicks.h"
 
 namespace {
 
@@ -23,21 +24,8 @@ protected:
     }
     std::string Active() const { return engine->activeScene()->name; }
     static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
-    // A left click in the lower middle of the window, as a player's tap.
-    void Click() {
-        SDL_Event e{};
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = 270;
-        e.button.y = 800;
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.state = SDL_PRESSED;
-        Push(e);
-        Frames(1);
-        e.type = SDL_MOUSEBUTTONUP;
-        e.button.state = SDL_RELEASED;
-        Push(e);
-        Frames(3);
-    }
+    // A tap in the lower middle of the window.
+    void Click() { zxtest::ClickAt(*engine, 270, 800, 3); }
     void Escape() {
         SDL_Event e{};
         e.key.keysym.sym = SDLK_ESCAPE;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -39,10 +40,11 @@ protected:
         std::filesystem::remove_all(tempRoot, ec);
     }
 
-    /// Remakes the services with a content host ("" for none) and a platform identity; the
-    /// store starts empty.
+    /// Remakes the services with a content host ("" for none) and a platform identity, after
+    /// adjust had its say on the settings; the store starts empty.
     void Configure(const std::string& contentHost,
-                   zx::PlatformIdentity platform = zx::ServicesConfig{}.platform) {
+                   zx::PlatformIdentity platform = zx::ServicesConfig{}.platform,
+                   const std::function<void(zx::ServicesConfig&)>& adjust = {}) {
         zx::ServicesConfig config;
         config.dataDir = dataDir;
         config.builtInDir = builtInDir;
@@ -50,6 +52,8 @@ protected:
         config.headless = true;
         config.inMemory = true;
         config.platform = platform;
+        if (adjust)
+            adjust(config);
         services().Configure(config);
     }
 

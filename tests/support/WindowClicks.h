@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+
+namespace zxtest {
+
+/// A player's tap in a real window: a left-button press at (x, y) in window pixels (y from
+/// the top), one frame, the release, then framesAfter frames of 1/60 s.
+inline void ClickAt(zx::Engine& engine, int x, int y, int framesAfter) {
+    SDL_Event e{};
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.state = SDL_PRESSED;
+    EXPECT_EQ(SDL_PushEvent(&e), 1);
+    engine.RunFrames(1, 1.0f / 60.0f);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    EXPECT_EQ(SDL_PushEvent(&e), 1);
+    engine.RunFrames(framesAfter, 1.0f / 60.0f);
+}
+
+}  // namespace zxtest
