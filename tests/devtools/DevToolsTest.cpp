@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "art/Assets.h"
 #include "devtools/DebugUI.h"
 #include "devtools/DevTools.h"
 #include "devtools/LeaderboardTestButtons.h"
+#include "devtools/ReinstallGame.h"
 #include "devtools/SocialTest.h"
+#include "devtools/TestSpriteLoading.h"
 #include "devtools/TogglePin.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/LocalGamesService.h"
@@ -17,6 +21,7 @@
 #include "engine/services/LocalVideoAds.h"
 #include "frame/GameCenterSocial.h"
 #include "frame/LeaderboardIds.h"
+#include "frame/LeaderboardRow.h"
 #include "frame/Preferences.h"
 #include "support/LogLines.h"
 #include "tests/engine/platform/TestHttpServer.h"
@@ -226,6 +231,31 @@ TEST_F(DevToolsTest, ThePinSwitchAlternatesOnAndOffOnALocalHost) {
     EXPECT_EQ(host.requests(),
               (std::vector<std::string>{"/pin?pin=ON1", "/pin?pin=OFF1", "/pin?pin=ON1"}));
     EXPECT_EQ(pin.index, 1);
+}
+
+TEST_F(DevToolsTest, TheSpriteScreenShowsItsThreeSpritesAndTheTemplate) {
+    engine->LoadScene(kSpriteTestScene);
+    Frames(1);
+    auto& test = Find<TestSpriteLoading>("TestSpriteLoading");
+    EXPECT_EQ(test.SpriteImage->sprite(), Art::EnsureSprite(*engine, "Coin"));
+    EXPECT_EQ(test.SpriteMapImage->sprite(), Art::EnsureSprite(*engine, "Bomb"));
+    EXPECT_EQ(test.SpriteResourcesImage->sprite(), Art::EnsureSprite(*engine, "Briefcase"));
+    int copies = 0;
+    for (zx::Transform* child : test.transform().children())
+        copies += child->gameObject().GetComponent<LeaderboardRow>() != nullptr;
+    EXPECT_EQ(copies, 1) << "the template " << test.Template;
+}
+
+TEST_F(DevToolsTest, ReinstallingForgetsEveryKeyAndOpensTheIntro) {
+    engine->RegisterScene("intro", 4, [] {});
+    engine->LoadScene(kVideoTestScene);
+    Preferences::SetInt(Preferences::Keys::BestScore, 900);
+    Preferences::SetString("currentCar", "zandrix.pv.001.rusty");
+    Find<ReinstallGame>("ReinstallButton").OnClick();
+    Frames(1);
+    EXPECT_FALSE(Preferences::HasKey(Preferences::Keys::BestScore));
+    EXPECT_FALSE(Preferences::HasKey("currentCar"));
+    EXPECT_EQ(engine->activeScene()->name, "intro");
 }
 
 }  // namespace
