@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
-#include "art/Sprites.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -22,7 +20,6 @@
 #include "road/Road.h"
 #include "road/player/VehicleController.h"
 #include "scenes/DrivingScene.h"
-#include "scenes/RoadTemplates.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "traffic/AutonomousVehicle.h"
 
@@ -36,6 +33,10 @@ constexpr const char* kObstacleTags[] = {"EnemyCar", "StartOfWall", "Wall", "Rod
 // Real seconds: the longest wait for the continue offer, and the pause before the reload.
 constexpr float kOfferWait = 3.0f;
 constexpr float kReloadPause = 0.5f;
+// Seconds before the car meets something in the best lane it can reach: a bomb clears the way.
+constexpr float kBoxedIn = 0.5f;
+// Seconds before the car's front meets something in its own lane, too few to steer away.
+constexpr float kCornered = 0.25f;
 
 zx::Input& InputOf(zx::Engine& engine) {
     return engine.GetSystem<zx::Input>();
@@ -153,6 +154,7 @@ void AutoPlayer::BeginRun(VehicleController& car) {
     length_ = runSeconds_ = slowMotion_ = 0.0f;
     hits_ = carsHit_ = coins_ = 0;
     cause_.clear();
+    tally_.Reset();
     laneX_ = car.transform().position().x;
     // A hit is a frame in which the car was hit or wrecked (a crash may raise both).
     const auto hit = [this] {
@@ -182,63 +184,35 @@ void AutoPlayer::Drive(VehicleController& car) {
         coins_ = screen->coins;
     }
 
-    // Now and then the finger comes off: slow motion, the fire button under the car.
+    zx::Engine& engine = gameObject().engine();
+    tally_.Observe(engine, car, runSeconds_);
+    driver_.Look(engine, car, laneX_);
+    const bool boxedIn =
+        driver_.TimeInChosenLane() < kBoxedIn || driver_.TimeInOwnLane() < kCornered;
+    if (bomber_.Step(engine, car, tally_.chasing(), boxedIn)) {
+        LiftFinger();
+        return;
+    }
+    // Now and then the finger comes off: slow motion, the fire button under the car. Only
+    // while the car's lane is clear: a lifted finger does not steer.
     fingerClock_ -= real;
     if (fingerClock_ <= 0.0f) {
         lifted_ = !lifted_;
         fingerClock_ =
             lifted_ ? zx::Random::Range(minLift, maxLift) : zx::Random::Range(minHold, maxHold);
     }
-    if (lifted_) {
+    if (lifted_ && driver_.TimeInOwnLane() >= driver_.horizon) {
         LiftFinger();
         return;
     }
-    laneX_ = SafestLaneX(car);
+    laneX_ = driver_.laneX();
     const zx::Camera* camera = zx::Camera::main();
     if (!camera)
         return;
-    const zx::Vec3 at = camera->WorldToScreenPoint({laneX_, car.transform().position().y, 0.0f});
+    const zx::Vec3 p = car.transform().position();
+    const zx::Vec3 at = camera->WorldToScreenPoint({driver_.FingerX(p.x), p.y, 0.0f});
     const float height = static_cast<float>(InputOf(gameObject().engine()).screenHeight());
     PutFinger({at.x, 0.12f * height});
-}
-
-float AutoPlayer::SafestLaneX(const VehicleController& car) const {
-    const zx::Engine& engine = gameObject().engine();
-    const zx::Vec3 p = car.transform().position();
-    const float halfLane = 0.6f * Art::ArtLayout::kLaneWidth * WorldPerSpriteUnit();
-    float room[Art::ArtLayout::kLaneCount];
-    for (float& r : room)
-        r = lookAhead;
-    for (const char* tag : kObstacleTags) {
-        for (zx::GameObject* o : engine.FindAllWithTag(tag)) {
-            if (&o->transform() == &car.transform())
-                continue;
-            for (const zx::BoxShape* shape : o->GetComponentsInChildren<zx::BoxShape>()) {
-                const zx::OrientedBox box = shape->worldBox();
-                const zx::Vec2 half = box.boundsHalf();
-                const float ahead = box.centre.y - half.y - p.y;
-                if (box.centre.y + half.y < p.y - 1.0f || ahead > lookAhead)
-                    continue;
-                for (int lane = 0; lane < Art::ArtLayout::kLaneCount; ++lane) {
-                    const float x = LaneCenterX(lane);
-                    if (std::fabs(box.centre.x - x) < half.x + halfLane)
-                        room[lane] = std::min(room[lane], std::max(ahead, 0.0f));
-                }
-            }
-        }
-    }
-    // The most room wins; the lane held, then the nearer ones, break ties.
-    int best = 0;
-    float bestScore = -std::numeric_limits<float>::infinity();
-    for (int lane = 0; lane < Art::ArtLayout::kLaneCount; ++lane) {
-        const float x = LaneCenterX(lane);
-        const float score = room[lane] - 0.3f * std::fabs(x - laneX_) - 0.1f * std::fabs(x - p.x);
-        if (score > bestScore) {
-            bestScore = score;
-            best = lane;
-        }
-    }
-    return LaneCenterX(best);
 }
 
 std::string AutoPlayer::WreckCause(const VehicleController& car) const {
@@ -301,10 +275,10 @@ void AutoPlayer::EndRun(const char* how) {
     // The seed lets the run be repeated with --seed.
     const std::string line = zx::Format(
         "run {0}: length {1} units in {2} s, slow motion {3} s, hits {4}, traffic wrecked {5}, "
-        "coins {6}, ended: {7}, seed {8}",
+        "coins {6}, {9}, ended: {7}, seed {8}",
         runs_, static_cast<int>(std::lround(length_)), std::lround(runSeconds_ * 10.0f) / 10.0,
         std::lround(slowMotion_ * 10.0f) / 10.0, hits_, carsHit_, coins_, how,
-        gameObject().engine().random().seed());
+        gameObject().engine().random().seed(), tally_.Summary());
     Say(line);
 }
 

@@ -7,19 +7,23 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "scenes/AutoPlayBomber.h"
+#include "scenes/AutoPlayDriver.h"
+#include "scenes/AutoPlayTally.h"
 
 namespace Zandrix {
 
 class VehicleController;
 
 /// Plays runs without a person, for `zandrix --headless --autoplay`: it opens the driving
-/// scene, touches the start area, holds the finger in the lane with the most room ahead (away
-/// from walls and traffic), lifts it now and then for slow motion, and after a wreck declines
-/// the continue and loads "main" again by name. It leaves the home only once the job list is
-/// loaded. Without fuel it says so once and waits for a
-/// canister to refill. Each run ends with one line: its length, its time in slow motion, its
-/// hits, the traffic cars it wrecked with the coins they and the pick-ups paid, how it ended
-/// and the seed of the random source. Lives on an object that survives scene changes.
+/// scene, touches the start area, holds the finger in the lane with the most time before
+/// traffic or a wall meets the car (a pick-up ahead preferred), lifts it now and then for slow
+/// motion while its lane is clear, fires bombs at the police of a chase or when boxed in, and
+/// after a wreck declines the continue and loads "main" again by name. It leaves the home only once
+/// the job list is loaded. Without fuel it says so once and waits for a canister to refill. Each
+/// run ends with one line: its length, its time in slow motion, its hits, the traffic cars it
+/// wrecked with the coins they and the pick-ups paid, its chases, heat level, bombs and pick-ups,
+/// how it ended and the seed of the random source. Lives on an object that survives scene changes.
 class AutoPlayer : public zx::Component {
 public:
     /// Marks the tutorial finished and makes the player; it opens "main" on its first frame.
@@ -34,8 +38,6 @@ public:
     float maxHold = 7.0f;
     float minLift = 0.4f;
     float maxLift = 1.2f;
-    /// World units ahead that the player looks for obstacles.
-    float lookAhead = 14.0f;
 
     /// Runs ended so far.
     int runs() const { return runs_; }
@@ -49,7 +51,6 @@ private:
     void BeginRun(VehicleController& car);
     void EndRun(const char* how);
     void Drive(VehicleController& car);
-    float SafestLaneX(const VehicleController& car) const;
     std::string WreckCause(const VehicleController& car) const;
     void PutFinger(zx::Vec2 screen);
     void LiftFinger();
@@ -73,6 +74,9 @@ private:
     std::string cause_;  // what the car ran into when it was wrecked
     uint64_t lastHitFrame_ = UINT64_MAX;
     float laneX_ = 0.0f;
+    AutoPlayDriver driver_;
+    AutoPlayBomber bomber_;
+    AutoPlayTally tally_;
 };
 
 }  // namespace Zandrix

@@ -200,6 +200,44 @@ TEST_F(ProgramTest, AHeadlessRunDoesNotOutrunASlowContentHost) {
     EXPECT_EQ(saved[1], saved[0]);
 }
 
+// Automatic play as a player plays: it dodges the traffic into free lanes and bombs the police,
+// so seeded runs live through the first chase. The traffic is dense enough that a run may still
+// end in it, so two of three seeds must make it.
+TEST_F(ProgramTest, AutomaticPlayLivesThroughTheFirstChaseFiringBombsAtThePolice) {
+    int through = 0;
+    for (const char* seed : {"3", "5", "7"}) {
+        SCOPED_TRACE(seed);
+        const Outcome outcome = Run({"--headless", "--autoplay", "--seed", seed, "--frames", "7200",
+                                     "--data-dir", DataDir(std::string("chase-") + seed)});
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        std::smatch run;
+        ASSERT_TRUE(std::regex_search(outcome.output, run, std::regex(R"(run 1: [^\n]*\n)")))
+            << outcome.output;
+        std::smatch told;
+        const std::string line = run[0].str();
+        ASSERT_TRUE(std::regex_search(
+            line, told,
+            std::regex(R"(chases (\d+)( \(first at [\d.]+ s, (\d+) over\))?, heat (\d+), )"
+                       R"(bombs fired (\d+) \((\d+) in chases\), bombs picked up (\d+), )")))
+            << line;
+        if (told[1].str() == "0")
+            continue;
+        EXPECT_GE(std::stoi(told[6].str()), 1) << "bombs fired at the police: " << line;
+        // The traffic director's lines before the run's: the chase, then traffic again once
+        // it is over.
+        const std::string before = outcome.output.substr(0, run.position(0));
+        const size_t chase = before.find("Traffic mode is now Pursuit");
+        EXPECT_NE(chase, std::string::npos) << outcome.output;
+        if (std::stoi(told[3].str()) == 0)
+            continue;
+        ++through;
+        EXPECT_NE(before.find("Traffic mode is now ", chase + 1), std::string::npos)
+            << outcome.output;
+        EXPECT_GE(std::stoi(told[4].str()), 2) << "one heat level up: " << line;
+    }
+    EXPECT_GE(through, 2);
+}
+
 }  // namespace
 
 namespace {
