@@ -113,10 +113,8 @@ std::string Settings::Serialize() const {
 }
 
 std::optional<Tweaks> Settings::Parse(std::string_view text, std::string* error) {
-    auto fail = [&](std::string reason) -> std::optional<Zandrix::Tweaks> {
-        if (error)
-            *error = std::move(reason);
-        return std::nullopt;
+    const auto fail = [error](std::string reason) {
+        return zx::ParseFailure<Zandrix::Tweaks>(error, std::move(reason));
     };
     std::string why;
     std::optional<zx::Json> json = zx::ParseJson(text, &why);

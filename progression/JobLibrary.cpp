@@ -232,22 +232,16 @@ const char* WriteKind(zx::JsonWriter& w, const Job& job) {
 }  // namespace
 
 std::optional<JobList> JobLibrary::Parse(std::string_view text, std::string* error) {
-    auto fail = [&](std::string reason) -> std::optional<JobList> {
-        if (error)
-            *error = std::move(reason);
-        return std::nullopt;
-    };
     std::string why;
-    std::optional<zx::Json> json = zx::ParseJson(text, &why);
+    const std::optional<zx::Json> json = zx::ParseJsonList(text, "jobs", why);
     if (!json)
-        return fail("not JSON: " + why);
-    if (!json->is_array())
-        return fail("not a list of jobs");
+        return zx::ParseFailure<JobList>(error, why);
     JobList jobs;
     for (const zx::Json& element : *json) {
         std::shared_ptr<Job> job = ReadJob(element, why);
         if (!job)
-            return fail("job " + std::to_string(jobs.size() + 1) + ": " + why);
+            return zx::ParseFailure<JobList>(error,
+                                             "job " + std::to_string(jobs.size() + 1) + ": " + why);
         jobs.push_back(std::move(job));
     }
     return jobs;

@@ -147,24 +147,17 @@ void WriteEntity(zx::JsonWriter& w, const IRoadblockEntity* entity) {
 }  // namespace
 
 std::optional<HeatLevelList> HeatLevelLibrary::Parse(std::string_view text, std::string* error) {
-    auto fail = [&](std::string reason) -> std::optional<HeatLevelList> {
-        if (error)
-            *error = std::move(reason);
-        return std::nullopt;
-    };
     std::string why;
-    std::optional<zx::Json> json = zx::ParseJson(text, &why);
+    const std::optional<zx::Json> json = zx::ParseJsonList(text, "heat levels", why);
     if (!json)
-        return fail("not JSON: " + why);
-    if (!json->is_array())
-        return fail("not a list of heat levels");
+        return zx::ParseFailure<HeatLevelList>(error, why);
     if (json->empty())
-        return fail("the list holds no heat level");
+        return zx::ParseFailure<HeatLevelList>(error, "the list holds no heat level");
     HeatLevelList levels;
     for (const zx::Json& element : *json) {
         std::shared_ptr<HeatLevel> level = ReadLevel(element, why);
         if (!level)
-            return fail(why);
+            return zx::ParseFailure<HeatLevelList>(error, why);
         levels.push_back(std::move(level));
     }
     return levels;

@@ -22,6 +22,19 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
     }
 }
 
+std::optional<Json> ParseJsonList(std::string_view text, std::string_view what, std::string& why) {
+    std::optional<Json> json = ParseJson(text, &why);
+    if (!json) {
+        why = "not JSON: " + why;
+        return std::nullopt;
+    }
+    if (!json->is_array()) {
+        why = "not a list of " + std::string(what);
+        return std::nullopt;
+    }
+    return json;
+}
+
 JsonReader::JsonReader(const Json& value) : value_(value) {
     if (!value_.is_object())
         Fail("not an object");

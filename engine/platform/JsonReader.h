@@ -17,6 +17,18 @@ using Json = nlohmann::ordered_json;
 /// Parses text as JSON; nothing when it is not JSON, with the parser's reason in error.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 
+/// Parses text as the JSON list that a content file holds; nothing when it is not JSON (why:
+/// "not JSON: " and the parser's reason) or not a list (why: "not a list of " and what).
+std::optional<Json> ParseJsonList(std::string_view text, std::string_view what, std::string& why);
+
+/// The end of a content parse that failed: reason in error, when one is wanted, and no result.
+template <class T>
+std::optional<T> ParseFailure(std::string* error, std::string reason) {
+    if (error)
+        *error = std::move(reason);
+    return std::nullopt;
+}
+
 /// Reads the members of one JSON object into a record the way content files are read: a member
 /// absent (or null) reads as zero, false or empty; members the record does not have are
 /// ignored; a member of the wrong kind fails the whole read. The first failure is kept.
