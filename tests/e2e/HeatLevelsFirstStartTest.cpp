@@ -1,34 +1,19 @@
 // The real program, headless without a content host: its first start makes the shipped heat
 // levels the saved copy, the next start loads that copy.
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "e2e/ProgramStart.h"
 #include "engine/platform/Files.h"
 
 namespace {
 
-// Runs the program headless on dataDir; its output, log lines included.
-std::string RunGame(const std::string& dataDir) {
-    const std::string command = std::string(ZANDRIX_BINARY) +
-                                " --headless --frames 30 --seed 7 --data-dir '" + dataDir +
-                                "' 2>&1";
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buf[4096];
-        while (size_t n = ::fread(buf, 1, sizeof buf, pipe))
-            out.append(buf, n);
-        EXPECT_EQ(::pclose(pipe), 0) << out;
-    }
-    return out;
-}
+using e2etest::RunGame;
 
 TEST(HeatLevelsFirstStartTest, TheFirstStartSavesTheBuiltInLevelsAndTheNextLoadsThem) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zandrix-heat-XXXXXX").string();
-    const std::string dataDir = ::mkdtemp(pattern.data());
+    const e2etest::DataFolder folder("heat");
+    const std::string& dataDir = folder.path();
     const std::string saved = dataDir + "/zandrix-content/heatlevel-library.json";
     const std::string builtIn =
         zx::ReadFileText(std::string(ZANDRIX_CONTENT_DIR) + "/heatlevel-library.json").value();
@@ -44,9 +29,6 @@ TEST(HeatLevelsFirstStartTest, TheFirstStartSavesTheBuiltInLevelsAndTheNextLoads
     const std::string next = RunGame(dataDir);
     EXPECT_NE(next.find("Loaded Heat Levels via local file. " + waves), std::string::npos) << next;
     EXPECT_EQ(next.find("Loading Heat Levels for droid"), std::string::npos) << next;
-
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
 }
 
 }  // namespace
