@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/driving/DrivingGame.h"
+#include "e2e/driving/SeededRunTest.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
 #include "frame/Bus.h"
@@ -22,25 +23,14 @@ namespace {
 
 using Zandrix::VehicleController;
 
-class ChaseRunTest : public zxtest::EngineTest {
+class ChaseRunTest : public drivingtest::SeededRunTest {
 protected:
     void SetUp() override {
-        drivingtest::SetUpDrivingGame(*engine);
-        zx::Random::InitState(1u);
-        engine->LoadScene(Zandrix::kDrivingSceneName);
-        Frames(3);
-        car = VehicleController::Instance();
-        ASSERT_NE(car, nullptr);
+        SeededRunTest::SetUp();
         Zandrix::Bus::Instance().ChasingStarted += [this] { ++started; };
         Zandrix::Bus::Instance().ChasingStop += [this] { ++stopped; };
-        engine->GetSystem<zx::Input>().Play(
-            zx::InputScript().TouchDown(0, 1, drivingtest::StartAreaMiddle(*engine)));
-        Frames(2);
-        ASSERT_FALSE(car->prePlay) << "the touch starts the run";
-        car->InvencibleMode = true;
     }
 
-    VehicleController* car = nullptr;
     int started = 0;
     int stopped = 0;
 };

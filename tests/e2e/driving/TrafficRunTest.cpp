@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/driving/DrivingGame.h"
+#include "e2e/driving/SeededRunTest.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
 #include "frame/GameManager.h"
@@ -25,28 +26,11 @@ namespace {
 
 using Zandrix::VehicleController;
 
-class TrafficRunTest : public zxtest::EngineTest {
+class TrafficRunTest : public drivingtest::SeededRunTest {
 protected:
-    void SetUp() override {
-        drivingtest::SetUpDrivingGame(*engine);
-        zx::Random::InitState(1u);
-        engine->LoadScene(Zandrix::kDrivingSceneName);
-        Frames(3);
-        car = VehicleController::Instance();
-        ASSERT_NE(car, nullptr);
-        engine->GetSystem<zx::Input>().Play(
-            zx::InputScript().TouchDown(0, 1, drivingtest::StartAreaMiddle(*engine)));
-        Frames(2);
-        ASSERT_FALSE(car->prePlay) << "the touch starts the run";
-        // The run must last the minute: the traffic may still be hit, the car takes no harm.
-        car->InvencibleMode = true;
-    }
-
     std::vector<std::string> ModeLines() const {
         return zxtest::LinesStartingWith(log, "Traffic mode is now ");
     }
-
-    VehicleController* car = nullptr;
 };
 
 TEST_F(TrafficRunTest, TrafficComesFromThePointsAheadAndTheFirstSwitchIsAChase) {
