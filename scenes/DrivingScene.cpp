@@ -42,6 +42,8 @@
 #include "scenes/RoadTemplates.h"
 #include "scenes/TrafficTemplates.h"
 #include "screen/BombsBar.h"
+#include "screen/ContextualBombCounter.h"
+#include "screen/DamageText.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/GameplayMessages.h"
 #include "screen/HPGauge.h"
@@ -179,7 +181,7 @@ void BuildInterface(zx::Engine& engine) {
     panel.AddComponent<MainPanel>();
 
     auto& screen = canvasObject.AddComponent<DrivingSceneCanvasController>();
-    screen.InterfaceCanvas = &canvasObject;
+    screen.UICanvas = &canvasObject;
 
     // The slow-motion wash: mid-grey over the road, under every widget.
     zx::RectTransform& wash = Element(engine, panel, "DesaturationWash", {0.5f, 0.5f}, {}, {});
@@ -237,12 +239,58 @@ void BuildInterface(zx::Engine& engine) {
     noAmmo.gameObject().SetActive(false);
     screen.NoAmmoButton = &noAmmo.gameObject();
 
+    zx::RectTransform& score =
+        Element(engine, panel, "ScoreUiFont", {0.5f, 1.0f}, {0.0f, -80.0f}, {500.0f, 90.0f});
+    screen.ScoreUiFont = &Label(score.gameObject(), "0", 80);
+    zx::RectTransform& best = Element(engine, panel, "HudBestScoreUiFont", {0.5f, 1.0f},
+                                      {0.0f, -150.0f}, {500.0f, 50.0f});
+    screen.HudBestScoreUiFont = &Label(best.gameObject(), "", 40);
+    zx::RectTransform& coinsText =
+        Element(engine, panel, "CoinsUiFont", {1.0f, 1.0f}, {-140.0f, -150.0f}, {220.0f, 70.0f});
+    screen.CoinsUiFont = &Label(coinsText.gameObject(), "0", 60);
+    screen.CoinsUiFont->color = zx::Color(1.0f, 0.85f, 0.1f, 1.0f);
+    zx::RectTransform& token = Element(engine, coinsText.gameObject(), "CoinToken", {0.0f, 0.5f},
+                                       {-30.0f, 0.0f}, {56.0f, 56.0f});
+    Image(token.gameObject(), zx::Color(1.0f, 0.8f, 0.0f, 1.0f));
+    screen.CoinTokenGrower = &token.gameObject().AddComponent<GrowAndShrinkUIElement>();
+    screen.CoinTokenGrower->shrinkedScale = {1.0f, 1.0f, 1.0f};
+    screen.CoinTokenGrower->fullSizedScale = {1.2f, 1.2f, 1.0f};
+    screen.CoinTokenGrower->Duration = 0.15f;
+
+    zx::RectTransform& plus =
+        Element(engine, panel, "PlusOne", {0.0f, 0.0f}, {540.0f, 960.0f}, {200.0f, 70.0f});
+    auto& plusLabel = plus.gameObject().AddComponent<DamageText>();
+    plusLabel.Text = &Label(Child(engine, plus.gameObject(), "Text"), "+1", 56);
+    zx::RectTransform& plusToken =
+        Element(engine, plus.gameObject(), "Token", {1.0f, 0.5f}, {20.0f, 0.0f}, {44.0f, 44.0f});
+    plusLabel.Token = &Image(plusToken.gameObject(), zx::Color::White());
+    plus.gameObject().SetActive(false);
+    screen.plusOneObjects = {&plusLabel};
+
+    zx::RectTransform& nearCar =
+        Element(engine, panel, "ContextualBombCounter", {0.5f, 0.3f}, {}, {120.0f, 40.0f});
+    screen.ContextualBombCounter = &nearCar.gameObject().AddComponent<ContextualBombCounter>();
+    nearCar.gameObject().SetActive(false);
+
     zx::RectTransform& pause =
         Element(engine, panel, "PauseButton", {1.0f, 1.0f}, {-90.0f, -90.0f}, {110.0f, 110.0f});
     Image(pause.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.8f), true);
-    pause.gameObject().AddComponent<zx::Button>();
+    pause.gameObject().AddComponent<zx::Button>().onClick.AddListener(
+        screen, [&screen] { screen.Pause(); });
     pause.gameObject().SetActive(false);
     screen.pauseButton = &pause.gameObject();
+
+    zx::RectTransform& paused = Element(engine, panel, "PauseGamePanel", {0.5f, 0.5f}, {}, {});
+    paused.Stretch();
+    Image(paused.gameObject(), zx::Color(0.0f, 0.0f, 0.0f, 0.6f), true);
+    zx::RectTransform& resume =
+        Element(engine, paused.gameObject(), "ResumeButton", {0.5f, 0.5f}, {}, {420.0f, 140.0f});
+    Image(resume.gameObject(), zx::Color(0.2f, 0.6f, 0.9f, 1.0f), true);
+    Label(Child(engine, resume.gameObject(), "Label"), "RESUME", 56);
+    resume.gameObject().AddComponent<zx::Button>().onClick.AddListener(
+        screen, [&screen] { screen.Resume(); });
+    paused.gameObject().SetActive(false);
+    screen.pauseGamePanel = &paused.gameObject();
 
     zx::RectTransform& health =
         Element(engine, panel, "HPGauge", {0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 36.0f});
@@ -274,9 +322,21 @@ void BuildInterface(zx::Engine& engine) {
     signs.GasSignIndicator = sign("GasSignIndicator");
     signs.TrainSignIndicator = sign("TrainSignIndicator");
     signs.PoliceBlockadeIndicator = sign("PoliceBlockadeIndicator");
-    signs.HeatLevelIndicator =
-        &Child(engine, signsObject, "HeatLevelIndicator").AddComponent<HeatLevelUIIndicator>();
     screen.ApproachingIndicatorOverseer = &signs;
+    // The heat banner slides in from the left, stays in the upper third and leaves to the right.
+    zx::RectTransform& banner = Element(engine, panel, "HeatLevelUIIndicator", {0.5f, 0.7f},
+                                        {-1100.0f, 0.0f}, {700.0f, 160.0f});
+    Image(banner.gameObject(), zx::Color(0.85f, 0.1f, 0.1f, 0.9f));
+    auto& heat = banner.gameObject().AddComponent<HeatLevelUIIndicator>();
+    heat.InitialPosition = {-1100.0f, 0.0f};
+    heat.CenterPosition = {0.0f, 0.0f};
+    heat.FinalPosition = {1100.0f, 0.0f};
+    heat.AnimationDuration = 0.4f;
+    heat.AnimationStayTime = 1.2f;
+    heat.AnimationEaserIn = MathUtils::Easer::Equations::QuadEaseOut;
+    heat.AnimationEaserOut = MathUtils::Easer::Equations::QuadEaseIn;
+    heat.Value = &Label(Child(engine, banner.gameObject(), "Value"), "1", 100);
+    signs.HeatLevelIndicator = &heat;
 
     zx::RectTransform& loading = Element(engine, panel, "LoadingPanel", {0.5f, 0.5f}, {}, {});
     loading.Stretch();

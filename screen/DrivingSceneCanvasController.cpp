@@ -1,18 +1,24 @@
 #include "screen/DrivingSceneCanvasController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "frame/AsyncSceneLoaderHub.h"
 #include "frame/Audio.h"
 #include "frame/Bus.h"
 #include "frame/CoroutineHelper.h"
 #include "frame/Extensions.h"
 #include "frame/FlagsHelper.h"
 #include "frame/GameManager.h"
+#include "frame/GrowAndShrinkUIElement.h"
 #include "frame/Preferences.h"
 #include "progression/BuyFuelPopup.h"
 #include "progression/CollectItemJob.h"
@@ -27,6 +33,8 @@
 #include "road/pickups/coinsSpawner.h"
 #include "road/player/VehicleController.h"
 #include "screen/BombsBar.h"
+#include "screen/ContextualBombCounter.h"
+#include "screen/DamageText.h"
 #include "screen/GameplayMessages.h"
 #include "screen/HPGauge.h"
 #include "screen/PregamePowerupPanel.h"
@@ -62,14 +70,14 @@ void DrivingSceneCanvasController::OnCreate() {
     StaticInstance<DrivingSceneCanvasController>() = this;
     Bus& bus = Bus::Instance();
     zx::Ref<DrivingSceneCanvasController> self = this;
-    bus.TutorialVideoStarted = [self] {
+    bus.TutorialVideoStarted.Add(*this, [self] {
         if (self)
-            SetActive(self->InterfaceCanvas, false);
-    };
-    bus.TutorialVideoEnded = [self] {
+            SetActive(self->UICanvas, false);
+    });
+    bus.TutorialVideoEnded.Add(*this, [self] {
         if (self)
-            SetActive(self->InterfaceCanvas, true);
-    };
+            SetActive(self->UICanvas, true);
+    });
     if (!Preferences::HasCollectedOnboardingFreecashFreebie()) {
         bus.ChasingStarted.Add(*this, [this] {
             Extensions::WaitAndDo(*this, 4.0f, [this] {
@@ -84,10 +92,98 @@ void DrivingSceneCanvasController::OnStart() {
     GameManager::PreciseScore() = 0.0f;
 }
 
+void DrivingSceneCanvasController::OnFrame() {
+    HandleBackKey();
+    if (!expensive_init_occured) {
+        expensive_init_occured = true;
+        GameManager::PreciseScore() = 0.0f;
+        gameOver = false;
+    }
+    coins = std::max(Preferences::GetCoins(), 0);
+    if (ScoreUiFont)
+        ScoreUiFont->text = std::to_string(GameManager::Score());
+    if (CoinsUiFont)
+        CoinsUiFont->text = std::to_string(coins);
+    timeUntilNextCollectedBomb -= zx::Time::deltaTime();
+}
+
+void DrivingSceneCanvasController::HandleBackKey() {
+    const auto* input = gameObject().engine().FindSystem<zx::Input>();
+    if (!input || !input->backPressed())
+        return;
+    if (Popup::HandleBackKey())
+        return;
+    if (!ThumbHasBeenPressedForTheFirstTime || IsCarWrecked())
+        AsyncSceneLoaderHub::LoadPreviousScene();
+    else if (PauseGamePanelShown)
+        Resume();
+    else
+        Pause();
+}
+
+void DrivingSceneCanvasController::OnAppPause(bool /*paused*/) {
+    const VehicleController* car = VehicleController::Instance();
+    if (car && !car->isCarWrecked && !isPrePregame && ThumbHasBeenPressedForTheFirstTime)
+        Pause();
+}
+
+void DrivingSceneCanvasController::Pause() {
+    // Through Hide, so that the panel's end is not left waiting on a fade that never comes.
+    if (PregamePowerupPanel)
+        PregamePowerupPanel->Hide();
+    StartRoutine([]() -> zx::Routine {
+        co_await zx::NextFixedStep{};
+        zx::Time::SetTimeScale(0.000001f);
+    }());
+    if (Audio* audio = Audio::Instance())
+        audio->stopCarSound();
+    PauseGamePanelShown = true;
+    SetActive(pauseGamePanel, true);
+    SetActive(TouchAreaIndicator, false);
+    deactivateFireBtn();
+}
+
+void DrivingSceneCanvasController::Resume() {
+    PauseGamePanelShown = false;
+    SetActive(pauseGamePanel, false);
+    SetActive(TouchAreaIndicator, true);
+    zx::Time::SetTimeScale(0.1f);
+    zx::Time::SetFixedDeltaTime(GameManager::FixedDeltaTime() * 0.1f);
+    if (Audio* audio = Audio::Instance())
+        audio->playCarSound();
+}
+
 void DrivingSceneCanvasController::StartDrivingForTheFirstTime() {
     ThumbHasBeenPressedForTheFirstTime = true;
     gameStarted = true;
-    SetActive(StoreButton, false);
+    HideStoreButton();
+}
+
+void DrivingSceneCanvasController::HideStoreButton() {
+    SetActive(HomeButton, false);
+    SetActive(storeButton, false);
+}
+
+void DrivingSceneCanvasController::ShowPregame() {
+    if (!isPrePregame)
+        return;
+    if (ContextualBombCounter &&
+        FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::ShowContextualBombCounter))
+        ContextualBombCounter->SetActive(true);
+    if (Preferences::IsOnBoardingFinished()) {
+        SetActive(storeButton, true);
+        if (Preferences::IsFirstTimeShowingStoreButton() && CarStoreButtonGrower)
+            CarStoreButtonGrower->Animate();
+        Preferences::SetIsFirstTimeShowingStoreButton(false);
+        SetActive(HomeButton, true);
+    }
+    if (TouchAreaIndicator)
+        if (zx::Transform* parent = TouchAreaIndicator->transform().parent())
+            parent->gameObject().SetActive(true);
+    isPrePregame = false;
+    // The job number is the stored one; the manager only reads it.
+    if (Preferences::GetJobID() > 2 && PregamePowerupPanel)
+        PregamePowerupPanel->Show();
 }
 
 void DrivingSceneCanvasController::DeductFuel(std::function<void()> action) {
@@ -96,7 +192,16 @@ void DrivingSceneCanvasController::DeductFuel(std::function<void()> action) {
             action();
         return;
     }
-    Fuel::CheckFuelBefore([action] {
+    Fuel::CheckFuelBefore(SpendFuelThen(std::move(action)));
+}
+
+std::function<void()> DrivingSceneCanvasController::SpendFuelThen(std::function<void()> action) {
+    return [this, action] {
+        // A popup may be closed without filling the tank: then it is offered again.
+        if (!Fuel::HasEnoughFuel()) {
+            Fuel::CheckFuelBefore(SpendFuelThen(action));
+            return;
+        }
         if (Fuel::TryDeduct()) {
             zx::Log::Warning(kNoFuelFeedbackWarning);
             if (action)
@@ -106,9 +211,9 @@ void DrivingSceneCanvasController::DeductFuel(std::function<void()> action) {
         if (action)
             action();
         zx::Log::Error(kFuelDeductionFailedError);
-        if (BuyFuelPopup* popup = Popup::CreateNotEnoughFuelPopup(0, {}))
+        if (BuyFuelPopup* popup = Popup::CreateNotEnoughFuelPopup(0, [this] { ShowPregame(); }))
             popup->Show();
-    });
+    };
 }
 
 void DrivingSceneCanvasController::StartDriving() {
@@ -128,7 +233,7 @@ void DrivingSceneCanvasController::StartDriving() {
 
 void DrivingSceneCanvasController::activateFireOrNoAmmoBtn(zx::Vec2 screenPosition) {
     zx::GameObject* fire = FireButton ? &FireButton->gameObject() : nullptr;
-    if (isGameOver) {
+    if (gameOver) {
         if (fire)
             fire->SetActive(false);
         return;
@@ -159,7 +264,7 @@ void DrivingSceneCanvasController::activatePauseBtn() {
     GameManager& manager = GameManager::Instance();
     const Zandrix::Tutorial* tutorial = manager.Tutorial();
     const CarSpawner* spawner = CarSpawner::Instance();
-    if (!isGameOver && gameStarted && !(tutorial && tutorial->tutorialVideo) && spawner &&
+    if (!gameOver && gameStarted && !(tutorial && tutorial->tutorialVideo) && spawner &&
         spawner->start)
         SetActive(pauseButton, true);
 }
@@ -181,17 +286,19 @@ void DrivingSceneCanvasController::showFingerIndicator(zx::Vec3 touchPosition) {
 }
 
 void DrivingSceneCanvasController::scoreUpdate(float points) {
-    if (isGameOver)
+    if (gameOver)
         return;
     const Zandrix::Road* road = GameManager::Instance().Road();
     GameManager::PreciseScore() += road && road->SpeederMode ? points * 1.25f : points;
 }
 
 void DrivingSceneCanvasController::collectedCoin(int coinsToAdd) {
-    if (isGameOver)
+    if (gameOver)
         return;
     const bool doubled =
         PregamePowerupPanel && PregamePowerupPanel->IsPowerupTypeActive(PowerupType::CoinDoubler);
+    if (CoinTokenGrower)
+        CoinTokenGrower->ResetAndAnimate();
     const int added = doubled ? coinsToAdd * 2 : coinsToAdd;
     coins += added;
     Preferences::SetCoins(Preferences::GetCoins() + added);
@@ -205,22 +312,89 @@ void DrivingSceneCanvasController::collectedCoin(int coinsToAdd) {
     }
 }
 
-void DrivingSceneCanvasController::IncrementContextualCoinCounter(zx::Vec2 /*screenPosition*/,
-                                                                  int /*score*/,
-                                                                  bool /*showPlusOneIcon*/) {
-    // The floating labels come with the driving screen's widgets.
+void DrivingSceneCanvasController::IncrementContextualCoinCounter(zx::Vec2 screenPosition,
+                                                                  int score, bool showPlusOneIcon) {
+    if (gameOver || plusOneObjects.empty() || !plusOneObjects[0])
+        return;
+    DamageText& label = *plusOneObjects[0];
+    const bool doubled =
+        PregamePowerupPanel && PregamePowerupPanel->IsPowerupTypeActive(PowerupType::CoinDoubler);
+    const int n = doubled ? score * 2 : score;
+    if (label.gameObject().activeSelf()) {
+        if (label.Text) {
+            std::string digits = label.Text->text;
+            std::erase(digits, '+');
+            int shown = 0;
+            try {
+                shown = std::stoi(digits);
+            } catch (const std::exception&) {
+                zx::Log::Warning("Plus label held no number: " + label.Text->text);
+            }
+            label.Text->text = "+" + std::to_string(shown + n);
+        }
+        return;
+    }
+    const zx::Color yellow(1.0f, 1.0f, 0.0f, 1.0f);
+    if (label.Text) {
+        label.Text->text = "+" + std::to_string(n);
+        label.Text->color = showPlusOneIcon ? yellow : zx::Color::White();
+    }
+    if (label.Token)
+        label.Token->color = showPlusOneIcon ? zx::Color::White() : yellow;
+    zx::Transform& at = label.transform();
+    zx::Vec3 position = at.position();
+    if (std::fabs(position.x - screenPosition.x) > 0.1f) {
+        position.x = screenPosition.x;
+        position.y = screenPosition.y;
+        at.SetPosition(position);
+    }
+    label.gameObject().SetActive(true);
+}
+
+void DrivingSceneCanvasController::disablePlusOne() {
+    for (const zx::Ref<DamageText>& label : plusOneObjects) {
+        if (!label)
+            continue;
+        label->gameObject().SetActive(false);
+        if (label->Text)
+            label->Text->text = "+1";
+    }
+}
+
+void DrivingSceneCanvasController::IncrementCoins(int n) {
+    const int from = coins;
+    // The total is stored now: an exit that cuts the count-up short keeps it.
+    Preferences::SetCoins(from + n);
+    auto show = [this](int value) {
+        coins = value;
+        if (CoinsUiFont)
+            CoinsUiFont->text = std::to_string(value);
+    };
+    try {
+        StartRoutine(CoroutineHelper::ChangeIntBetween(0.5f, from, from + n, show, [] {
+            Audio::ResumeAllSounds();
+            if (Audio* audio = Audio::Instance())
+                audio->PlayWinMoneyFX();
+        }));
+    } catch (const std::exception& e) {
+        zx::Log::Error(std::string("Failed coin increment: ") + e.what());
+        show(from + n);
+    }
 }
 
 void DrivingSceneCanvasController::collectBomb() {
-    const float now = zx::Time::time();
-    if (lastBombCollectTime_ >= 0.0f && now - lastBombCollectTime_ < 0.5f)
-        return;
-    lastBombCollectTime_ = now;
-    if (Audio* audio = Audio::Instance()) {
-        if (PregamePowerupPanel && PregamePowerupPanel->IsPowerupTypeActive<BombMagnetPowerup>())
-            audio->StopMagnetSound();
-        audio->playBoomCollect();
+    // Only the sounds wait out the cooldown: the counters never show fewer bombs than carried.
+    if (timeUntilNextCollectedBomb < 0.0f) {
+        timeUntilNextCollectedBomb = 0.5f;
+        if (Audio* audio = Audio::Instance()) {
+            audio->playBoomCollect();
+            if (PregamePowerupPanel &&
+                PregamePowerupPanel->IsPowerupTypeActive<BombMagnetPowerup>())
+                audio->StopMagnetSound();
+        }
     }
+    if (ContextualBombCounter)
+        ContextualBombCounter->AddBomb();
     if (IBombsCounter* bombs = BombsCounter())
         bombs->AddBomb();
 }
@@ -228,6 +402,8 @@ void DrivingSceneCanvasController::collectBomb() {
 void DrivingSceneCanvasController::useBomb() {
     if (IBombsCounter* bombs = BombsCounter())
         bombs->RemoveBomb();
+    if (ContextualBombCounter)
+        ContextualBombCounter->RemoveBomb();
 }
 
 void DrivingSceneCanvasController::FlashRedOverlay() {

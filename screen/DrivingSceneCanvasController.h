@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -9,13 +10,17 @@
 #include "screen/IDrivingScreen.h"
 
 namespace zx {
+class Text;
 class UIImage;
-}
+}  // namespace zx
 
 namespace Zandrix {
 
 class UIApproachingIndicatorOverseer;
 class BombsBar;
+class ContextualBombCounter;
+class DamageText;
+class GrowAndShrinkUIElement;
 class GameplayMessages;
 class HPGauge;
 class IBombsCounter;
@@ -48,15 +53,31 @@ public:
     /// The pause panel is open.
     bool PauseGamePanelShown = false;
     /// The run is over (busted or ended): score, coins and buttons are left alone.
-    bool isGameOver = false;
-    /// Coins collected in this run.
+    bool gameOver = false;
+    /// The coin wallet as shown.
     int coins = 0;
+    /// Cooldown of the bomb pick-up sounds, seconds of game time.
+    float timeUntilNextCollectedBomb = 0.0f;
+    /// The first frame's set-up ran.
+    bool expensive_init_occured = false;
     /// Traffic cars hit in this scene (rewarded hits).
     int carsHit = 0;
 
     // Interface pieces, set when the scene is built.
     /// The interface canvas, hidden while the tutorial's video plays.
-    zx::Ref<zx::GameObject> InterfaceCanvas;
+    zx::Ref<zx::GameObject> UICanvas;
+    /// The score and coin texts of the HUD.
+    zx::Ref<zx::Text> ScoreUiFont;
+    zx::Ref<zx::Text> CoinsUiFont;
+    zx::Ref<zx::Text> HudBestScoreUiFont;
+    /// The plus labels of hits; only the first is used.
+    std::vector<zx::Ref<DamageText>> plusOneObjects;
+    /// The pulse of the coin token.
+    zx::Ref<GrowAndShrinkUIElement> CoinTokenGrower;
+    /// The bomb counter near the car.
+    zx::Ref<Zandrix::ContextualBombCounter> ContextualBombCounter;
+    /// The pause panel; its button calls Resume.
+    zx::Ref<zx::GameObject> pauseGamePanel;
     /// The touch-area hint.
     zx::Ref<zx::GameObject> TouchAreaIndicator;
     /// A full-screen loading cover shown while a share is pending.
@@ -64,7 +85,10 @@ public:
     zx::Ref<zx::GameObject> pauseButton;
     zx::Ref<fireBtn> FireButton;
     zx::Ref<zx::GameObject> NoAmmoButton;
-    zx::Ref<zx::GameObject> StoreButton;
+    zx::Ref<zx::GameObject> storeButton;
+    zx::Ref<zx::GameObject> HomeButton;
+    /// The pulse of the car-store button, the first time it shows.
+    zx::Ref<GrowAndShrinkUIElement> CarStoreButtonGrower;
     zx::Ref<zx::GameObject> ContinuePanel;
     /// The red damage overlay.
     zx::Ref<zx::UIImage> RedOverlay;
@@ -86,6 +110,11 @@ public:
     IBombsCounter* BombsCounter() const;
 
     void StartDrivingForTheFirstTime() override;
+    /// Enters the pregame stage, once: bomb counter, store and home buttons, touch area, and the
+    /// powerup panel from the third job on.
+    void ShowPregame();
+    /// Hides the home and store buttons.
+    void HideStoreButton();
     /// The warning after a canister is spent, and the error when spending failed.
     static constexpr const char* kNoFuelFeedbackWarning =
         "No visual/audio feedback for fuel deduction";
@@ -114,9 +143,15 @@ public:
     void collectedCoin(int coinsToAdd) override;
     void IncrementContextualCoinCounter(zx::Vec2 screenPosition, int score,
                                         bool showPlusOneIcon) override;
-    /// Hides the plus labels (none exist yet).
-    void disablePlusOne() {}
-    /// At most once per 0.5 s of game time: the pick-up sound and one bomb on the display.
+    /// Hides the plus labels and resets their text to "+1".
+    void disablePlusOne();
+    /// Counts the wallet up by n over 0.5 s; the stored total takes n at once.
+    void IncrementCoins(int n);
+    /// Hides the pregame panel and stops the game one physics step later; opens the pause panel.
+    void Pause();
+    /// Closes the pause panel; the run goes on in slow motion at 0.1.
+    void Resume();
+    /// One bomb more on both counters; the pick-up sounds at most once per 0.5 s of game time.
     void collectBomb() override;
     void useBomb() override;
     /// The red overlay fades in and back out, 0.2 s each way in game time.
@@ -135,9 +170,15 @@ public:
     void OnCreate() override;
     /// The run's score starts at 0.
     void OnStart() override;
+    /// The back key, the first frame's set-up, the wallet and score texts, the bomb cooldown.
+    void OnFrame() override;
+    /// The system pauses or resumes the app: the pause panel opens while a run is under way.
+    void OnAppPause(bool paused) override;
 
 private:
-    float lastBombCollectTime_ = -1.0f;
+    void HandleBackKey();
+    /// The fuel check's continuation: a canister is spent, then action; a dry tank asks again.
+    std::function<void()> SpendFuelThen(std::function<void()> action);
     bool busted_ = false;
 };
 

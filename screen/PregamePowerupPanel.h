@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -17,11 +18,19 @@ class PregamePowerupPanel : public zx::Component {
 public:
     /// The powerup records the panel switches (none: no powerup is active).
     std::shared_ptr<PowerupCompendium> Compendium;
-    /// The panel shows its buttons.
+    /// The powerups chosen for the run, in compendium order.
+    std::vector<std::shared_ptr<Powerup>> ActivePowerups;
+    /// The panel is up: from Show until Hide.
     bool isShowing = false;
     /// The popup the panel opened, if any.
     zx::Ref<zx::GameObject> popup;
 
+    /// Shows the panel and lists the compendium's active powerups as chosen.
+    void Show();
+    /// Hides the panel at once.
+    void Hide();
+    /// Hides the panel 0.1 s of game time later; nothing when it is not showing.
+    void FadeOut();
     /// Its popup exists and is active.
     bool HasActivePopup() const { return popup && popup->activeInHierarchy(); }
     /// The compendium holds a powerup of exactly that kind with Active set.

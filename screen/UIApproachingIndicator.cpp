@@ -1,29 +1,26 @@
 #include "screen/UIApproachingIndicator.h"
 
 #include "road/player/VehicleController.h"
+#include "screen/DrivingSceneCanvasController.h"
+#include "screen/UIApproachingIndicatorOverseer.h"
 
 namespace Zandrix {
-namespace {
 
-zx::Routine ClearAfter(bool& showing, float seconds) {
+zx::Routine UIApproachingIndicator::ClearAfter(float seconds) {
     co_await zx::WaitSeconds{seconds};
-    showing = false;
-}
-
-}  // namespace
-
-bool UIApproachingIndicator::Request(zx::Component& owner, bool& showing, zx::RoutineHandle& held) {
-    const VehicleController* car = VehicleController::Instance();
-    if (car && car->isCarWrecked)
-        return false;
-    showing = true;
-    held.Stop();
-    held = owner.StartRoutine(ClearAfter(showing, kShowingTime));
-    return true;
+    isShowing = false;
 }
 
 void UIApproachingIndicator::Show() {
-    Request(*this, isShowing, showing_);
+    const VehicleController* car = VehicleController::Instance();
+    if (car && car->isCarWrecked)
+        return;
+    isShowing = true;
+    if (const auto* screen = DrivingSceneCanvasController::Instance())
+        if (screen->ApproachingIndicatorOverseer)
+            requestOrder = screen->ApproachingIndicatorOverseer->NextRequestOrder();
+    showing_.Stop();
+    showing_ = StartRoutine(ClearAfter(kShowingTime));
 }
 
 void UIApproachingIndicator::Reset() {

@@ -15,6 +15,8 @@ public:
 
     /// Requested and not yet over.
     bool isShowing = false;
+    /// The sign holder's number of the latest request, for its turn in the slot.
+    long long requestOrder = 0;
 
     /// Requests the sign; nothing while the player's car is wrecked.
     void Show();
@@ -23,11 +25,9 @@ public:
     /// Cancels the sign at once.
     void Reset();
 
-    /// The shared slot rule: unless the player's car is wrecked, showing becomes true now and
-    /// false kShowingTime later (a routine on owner, replacing held). False when dropped.
-    static bool Request(zx::Component& owner, bool& showing, zx::RoutineHandle& held);
-
 private:
+    zx::Routine ClearAfter(float seconds);
+
     zx::RoutineHandle showing_;
 };
 

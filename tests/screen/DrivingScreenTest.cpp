@@ -46,7 +46,7 @@ TEST_F(DrivingScreenTest, TheScoreGrowsAndCountsMoreInSpeederMode) {
     road.SpeederMode = true;
     screen.scoreUpdate(10.0f);
     EXPECT_FLOAT_EQ(GameManager::PreciseScore(), 22.5f);
-    screen.isGameOver = true;
+    screen.gameOver = true;
     screen.scoreUpdate(10.0f);
     EXPECT_FLOAT_EQ(GameManager::PreciseScore(), 22.5f) << "ignored after game over";
 }

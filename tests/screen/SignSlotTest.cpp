@@ -1,5 +1,5 @@
-// The hazard signs and the heat-level banner as their one screen slot stands for now: a request
-// counts as showing for about two seconds of game time, never while the car is wrecked.
+// The hazard signs as their screen slot stands for now: a request counts as showing for about two
+// seconds of game time, never while the car is wrecked.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -45,8 +45,8 @@ TEST_F(SignSlotTest, ARequestShowsForTwoSecondsAndNeverWhileWrecked) {
     const std::vector<Slot> slots = {
         {"a sign", [&] { signs->PoliceBlockadeIndicator->Show(); },
          [&] { return signs->PoliceBlockadeIndicator->IsShowing(); }},
-        {"the banner", [&] { signs->HeatLevelIndicator->Show(4); },
-         [&] { return signs->HeatLevelIndicator->IsShowing(); }},
+        {"another sign", [&] { signs->TrainSignIndicator->Show(); },
+         [&] { return signs->TrainSignIndicator->IsShowing(); }},
     };
     for (const Slot& slot : slots) {
         SCOPED_TRACE(slot.what);
@@ -65,7 +65,6 @@ TEST_F(SignSlotTest, ARequestShowsForTwoSecondsAndNeverWhileWrecked) {
         Seconds(0.5f);
         EXPECT_FALSE(slot.showing()) << "and not shown later";
     }
-    EXPECT_EQ(signs->HeatLevelIndicator->Value, "5");
 }
 
 TEST_F(SignSlotTest, ResetAllCancelsTheSignsAndTheBanner) {

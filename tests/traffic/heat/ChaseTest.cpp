@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Text.h"
 #include "scenes/PropTemplates.h"
 #include "scenes/RoadTemplates.h"
 #include "screen/UIApproachingIndicatorOverseer.h"
@@ -56,6 +57,8 @@ protected:
             &engine->CreateObject("Blockade").AddComponent<Zandrix::UIApproachingIndicator>();
         signs->HeatLevelIndicator =
             &engine->CreateObject("Banner").AddComponent<Zandrix::HeatLevelUIIndicator>();
+        signs->HeatLevelIndicator->Value =
+            &engine->CreateObject("BannerValue").AddComponent<zx::Text>();
         screen->ApproachingIndicatorOverseer = signs;
         Zandrix::Bus::Instance().ChasingStarted += [this] { started.push_back(zx::Time::time()); };
         Zandrix::Bus::Instance().ChasingStop += [this] { stopped.push_back(zx::Time::time()); };
@@ -163,7 +166,7 @@ TEST_F(ChaseTest, ARoadblockOpensTheChaseAndTheNextLevelsClosesItOneHeatLevelHig
         ASSERT_EQ(started.size(), 1u);
         ASSERT_EQ(stopped.size(), 1u);
         EXPECT_NEAR(bannerAt, started[0] - began, 0.02f) << "banner and event together";
-        EXPECT_EQ(signs->HeatLevelIndicator->Value, std::to_string(c.startIndex + 1));
+        EXPECT_EQ(signs->HeatLevelIndicator->Value->text, std::to_string(c.startIndex + 1));
         ASSERT_EQ(spawnerMade.size(), 2u) << "an opening and a closing roadblock";
         EXPECT_NEAR(spawnerMade[0].first - began, signAt + 1.0f, 0.05f);
         EXPECT_LT(spawnerMade[0].first, started[0]);
