@@ -15,6 +15,8 @@
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "frame/StaticInstance.h"
+#include "progression/BuyFuelPopup.h"
+#include "progression/FreeFuelRefillPopup.h"
 #include "progression/Fuel.h"
 #include "progression/JobManager.h"
 #include "road/Road.h"
@@ -90,8 +92,23 @@ void AutoPlayer::OnFrame() {
                 phase_ = Phase::Opening;
                 return;
             }
+            // The free refill is taken as a player would, by closing its popup.
+            if (auto* refill = engine.FindFirstOfType<FreeFuelRefillPopup>()) {
+                if (!refill->IsClosing()) {
+                    Say("autoplay: closing the free refill popup");
+                    refill->OnPopupClose();
+                }
+                LiftFinger();
+                return;
+            }
             const bool costsFuel =
                 FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::PlayingCostsFuel);
+            // The not-enough-fuel popup is closed once a canister has refilled.
+            if (auto* buy = engine.FindFirstOfType<BuyFuelPopup>();
+                buy && !buy->IsClosing() && (!costsFuel || Fuel::Cannisters() > 0)) {
+                buy->ShowPopupAgainClose();
+                return;
+            }
             if (costsFuel && !car->IsPolice && Fuel::Cannisters() <= 0) {
                 if (!outOfFuel_)
                     Say("autoplay: out of fuel, waiting for a canister to refill");

@@ -411,17 +411,17 @@ void DrivingSceneStarter::OnStart() {
         if (!factory.VehicleLibrary)
             factory.VehicleLibrary = catalogue;
     }
-    if (DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance())
-        screen->isPrePregame = false;
-    HeatLevelManager::Instance().GoBackToFirstHeatLevel();
-    if (Environment* environment = Environment::Instance())
-        environment->SetTimeOfDay();
     if (!VehicleController::Instance() &&
         !VehicleFactory::Instance().InstantiatePlayerVehicle(false))
         zx::Log::Error("The driving scene could not build the player's car");
     // The bomb gauge's set-up fills the car's bombs.
     if (VehicleController* car = VehicleController::Instance())
         car->InitializeBombs();
+    if (Environment* environment = Environment::Instance())
+        environment->SetTimeOfDay();
+    if (DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance())
+        screen->StartScene();
+    HeatLevelManager::Instance().GoBackToFirstHeatLevel();
 }
 
 }  // namespace Zandrix

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frame/AsyncSceneLoaderHub.h"
@@ -99,7 +100,7 @@ void DrivingSceneCanvasController::OnFrame() {
         GameManager::PreciseScore() = 0.0f;
         gameOver = false;
     }
-    coins = std::max(Preferences::GetCoins(), 0);
+    coins = std::max(Preferences::GetInt(Preferences::Keys::Coins), 0);
     if (ScoreUiFont)
         ScoreUiFont->text = std::to_string(GameManager::Score());
     if (CoinsUiFont)
@@ -157,6 +158,49 @@ void DrivingSceneCanvasController::StartDrivingForTheFirstTime() {
     ThumbHasBeenPressedForTheFirstTime = true;
     gameStarted = true;
     HideStoreButton();
+}
+
+void DrivingSceneCanvasController::StartScene() {
+    expensive_init_occured = false;
+    GameManager::PreciseScore() = 0.0f;
+    if (!Preferences::HasKey(Preferences::Keys::InitGameFirstTime) &&
+        !Preferences::HasCollectedOnboardingFreecashFreebie()) {
+        InitGameFirstTime() = true;
+        Preferences::SetString(Preferences::Keys::InitGameFirstTime, "false");
+    }
+    const GameplayMode mode = GameManager::Mode();
+    auto isSet = [mode](GameplayMode bit) { return FlagsHelper::IsSet(mode, bit); };
+    if (Preferences::IsTutorialRunning()) {
+        if (TouchAreaIndicator)
+            if (zx::Transform* parent = TouchAreaIndicator->transform().parent())
+                parent->gameObject().SetActive(true);
+        isPrePregame = false;
+    } else {
+        if (HPGauge)
+            HPGauge->gameObject().SetActive(!isSet(GameplayMode::SupressHealthBar));
+        if (isSet(GameplayMode::SupressHealthBar) && CoinsUiFont)
+            if (auto* rect = CoinsUiFont->gameObject().GetComponent<zx::RectTransform>())
+                rect->anchoredPosition = {-140.0f, -80.0f};
+        if (ContextualBombCounter)
+            ContextualBombCounter->SetActive(false);
+        if (BombsBarDisplay)
+            BombsBarDisplay->gameObject().SetActive(!isSet(GameplayMode::SupressBombsBar));
+        // The scene's starter has filled the car's bombs already.
+        if (ContextualBombCounter)
+            ContextualBombCounter->Show();
+        if (ContextualBombCounter && !isSet(GameplayMode::ShowContextualBombCounter))
+            ContextualBombCounter->SetActive(false);
+        if (isSet(GameplayMode::ShowBestScoreIngame)) {
+            if (pauseButton)
+                if (auto* rect = pauseButton->GetComponent<zx::RectTransform>())
+                    rect->anchoredPosition = {0.0f, -220.0f};
+            if (HudBestScoreUiFont)
+                HudBestScoreUiFont->text =
+                    "BEST " + std::to_string(Preferences::GetInt(Preferences::Keys::BestScore));
+        }
+    }
+    if (isSet(GameplayMode::StoryMode) || isSet(GameplayMode::Arcade))
+        Fuel::CheckFuelBefore([this] { ShowPregame(); });
 }
 
 void DrivingSceneCanvasController::HideStoreButton() {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "frame/ProcessStatics.h"
 #include "frame/StaticInstance.h"
 #include "screen/IDrivingScreen.h"
 
@@ -34,7 +35,13 @@ class fireBtn;
 /// DrivingSceneCanvasController::Instance().
 class DrivingSceneCanvasController : public zx::Component, public IDrivingScreen {
 public:
+    struct FirstGame {
+        bool value = false;
+    };
     /// The controller of the current driving scene (set when it is created), or null.
+    /// The first game ever: no "InitGameFirstTime" key and no onboarding gift at scene start.
+    /// Outlives the scene: kept among the process statics.
+    static bool& InitGameFirstTime() { return ProcessStatics::Get<FirstGame>().value; }
     static DrivingSceneCanvasController* Instance() {
         return StaticInstance<DrivingSceneCanvasController>().Get();
     }
@@ -113,6 +120,9 @@ public:
     /// Enters the pregame stage, once: bomb counter, store and home buttons, touch area, and the
     /// powerup panel from the third job on.
     void ShowPregame();
+    /// The scene's start, once, after the car is built: score texts, the HUD by the mode's
+    /// bits, then the fuel check with the pregame as its continuation.
+    void StartScene();
     /// Hides the home and store buttons.
     void HideStoreButton();
     /// The warning after a canister is spent, and the error when spending failed.

@@ -12,7 +12,9 @@
 #include "frame/MainPanel.h"
 #include "frame/Preferences.h"
 #include "frame/gm/GmFixture.h"
+#include "progression/BuyFuelPopup.h"
 #include "progression/FreeFuelRefillPopup.h"
+#include "progression/Fuel.h"
 #include "progression/Popup.h"
 #include "progression/Powerup.h"
 #include "progression/PowerupCompendium.h"
@@ -124,7 +126,7 @@ TEST_F(DrivingScreenRunTest, NothingIsFedAfterGameOverAndANegativeWalletShowsZer
     EXPECT_EQ(Preferences::GetCoins(), 3);
     EXPECT_FALSE(label->gameObject().activeSelf());
 
-    Preferences::SetCoins(-5);
+    Preferences::SetInt(Preferences::Keys::Coins, -5);
     Frames(1);
     EXPECT_EQ(screen->coins, 0);
     EXPECT_EQ(screen->CoinsUiFont->text, "0");
@@ -200,7 +202,7 @@ TEST_F(DrivingScreenRunTest, TheSystemPausesTheGameOnlyDuringARun) {
     struct Case {
         bool prePregame, pressed, wrecked, pauses;
     } cases[] = {
-        {true, false, false, false},
+        {true, true, false, false},
         {false, false, false, false},
         {false, true, true, false},
         {false, true, false, true},
@@ -213,6 +215,45 @@ TEST_F(DrivingScreenRunTest, TheSystemPausesTheGameOnlyDuringARun) {
         engine->BroadcastAppPause(true);
         EXPECT_EQ(screen->PauseGamePanelShown, c.pauses) << c.prePregame << c.pressed << c.wrecked;
     }
+}
+
+TEST_F(DrivingScreenRunTest, ClosingTheFuelPopupWithADryTankOffersItAgainInsteadOfDriving) {
+    Zandrix::RegisterInterfaceTemplates(*engine);
+    zx::GameObject& canvas = engine->CreateObject("Canvas");
+    canvas.AddComponent<zx::Canvas>();
+    canvas.AddComponent<Zandrix::MainPanel>();
+    GameManager::Instance().Settings.Tweaks.MaxFuelCanisters = 2;
+    ASSERT_TRUE(Preferences::DecrementGasCannisters());
+    ASSERT_TRUE(Preferences::DecrementGasCannisters());
+    Preferences::SetHasCollectFreeRefill(true);
+    int runs = 0;
+    screen->DeductFuel([&] { ++runs; });
+    auto* popup = engine->FindFirstOfType<Zandrix::BuyFuelPopup>();
+    ASSERT_NE(popup, nullptr);
+    Frames(1);
+    popup->ShowPopupAgainClose();
+    Frames(60);
+    EXPECT_EQ(runs, 0) << "a dry tank starts no run";
+    EXPECT_EQ(Zandrix::Fuel::Cannisters(), 0);
+    EXPECT_NE(engine->FindFirstOfType<Zandrix::BuyFuelPopup>(), nullptr) << "offered again";
+}
+
+TEST_F(DrivingScreenRunTest, ThePregameComesOnceAndItsPanelFromTheThirdJobOn) {
+    struct Case {
+        int job;
+        bool panel;
+    } cases[] = {{2, false}, {3, true}};
+    for (const Case& c : cases) {
+        Preferences::SetJobID(c.job);
+        screen->isPrePregame = true;
+        panel->Hide();
+        screen->ShowPregame();
+        EXPECT_FALSE(screen->isPrePregame);
+        EXPECT_EQ(panel->isShowing, c.panel) << "job " << c.job;
+    }
+    panel->Hide();
+    screen->ShowPregame();
+    EXPECT_FALSE(panel->isShowing) << "a second call in the same scene does nothing";
 }
 
 // The banner with its sign holder: 0.5 s slides, a 1 s stay.

@@ -85,6 +85,7 @@ TEST_F(AutoPlayTest, WithoutFuelItSaysSoAndWaitsForACanister) {
     Zandrix::Preferences::SetCannisterRenewalDates(
         Zandrix::Preferences::Keys::CannisterRenewalDates, empty);
     ASSERT_EQ(Zandrix::Fuel::Cannisters(), 0);
+    Zandrix::Preferences::SetHasCollectFreeRefill(true);
 
     Frames(120);
     VehicleController* car = VehicleController::Instance();
@@ -96,7 +97,7 @@ TEST_F(AutoPlayTest, WithoutFuelItSaysSoAndWaitsForACanister) {
     EXPECT_EQ(lines.size(), 1u) << "said once";
 
     clock.Set(now.AddMinutes(31.0));
-    Frames(10);
+    Frames(60);  // the fuel popup closes, then the pregame's touch
     EXPECT_FALSE(car->prePlay) << "a refilled canister starts the run";
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], "autoplay: a fuel canister refilled");
