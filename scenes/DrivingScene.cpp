@@ -257,6 +257,11 @@ void BuildInterface(zx::Engine& engine) {
     screen.CoinTokenGrower->fullSizedScale = {1.2f, 1.2f, 1.0f};
     screen.CoinTokenGrower->Duration = 0.15f;
 
+    zx::RectTransform& skip =
+        Element(engine, panel, "SkipJobCounter", {0.5f, 0.6f}, {}, {200.0f, 160.0f});
+    screen.SkipJobCounter = &Label(skip.gameObject(), "3", 140);
+    skip.gameObject().SetActive(false);
+
     zx::RectTransform& plus =
         Element(engine, panel, "PlusOne", {0.0f, 0.0f}, {540.0f, 960.0f}, {200.0f, 70.0f});
     auto& plusLabel = plus.gameObject().AddComponent<DamageText>();

@@ -128,6 +128,58 @@ void DrivingSceneCanvasController::OnAppPause(bool /*paused*/) {
         Pause();
 }
 
+namespace {
+
+bool IsChaseRunning() {
+    const CarSpawner* spawner = CarSpawner::Instance();
+    return spawner && spawner->mode == CarSpawner::TrafficMode::Pursuit;
+}
+
+}  // namespace
+
+void DrivingSceneCanvasController::SkipJob() {
+    if (continuallyTryToSkipCompletedJob.IsRunning())
+        zx::Log::Warning("Trying to skip job more than once");
+    continuallyTryToSkipCompletedJob = StartRoutine(WaitUntilChaseIsOver([this] {
+        continuallyTryToSkipCompletedJob = StartRoutine(ContinuallyTryToSkipCompletedJob());
+    }));
+}
+
+zx::Routine DrivingSceneCanvasController::WaitUntilChaseIsOver(std::function<void()> action) {
+    while (IsChaseRunning())
+        co_await zx::WaitSeconds{0.2f};
+    action();
+}
+
+zx::Routine DrivingSceneCanvasController::ContinuallyTryToSkipCompletedJob() {
+    int count = 3;
+    if (SkipJobCounter)
+        SkipJobCounter->gameObject().SetActive(true);
+    for (;;) {
+        co_await zx::WaitSeconds{1.0f};
+        const VehicleController* car = VehicleController::Instance();
+        if ((car && car->onContinueScreen) || count == 0)
+            break;
+        if (IsChaseRunning()) {
+            if (SkipJobCounter)
+                SkipJobCounter->gameObject().SetActive(false);
+            continuallyTryToSkipCompletedJob = StartRoutine(WaitUntilChaseIsOver([this] {
+                continuallyTryToSkipCompletedJob = StartRoutine(ContinuallyTryToSkipCompletedJob());
+            }));
+            co_return;
+        }
+        --count;
+        if (SkipJobCounter)
+            SkipJobCounter->text = std::to_string(count);
+    }
+    if (count != 0)
+        co_return;
+    if (SkipJobCounter)
+        SkipJobCounter->gameObject().SetActive(false);
+    if (VehicleController* car = VehicleController::Instance())
+        car->EndSession(false);
+}
+
 void DrivingSceneCanvasController::Pause() {
     // Through Hide, so that the panel's end is not left waiting on a fade that never comes.
     if (PregamePowerupPanel)

@@ -83,6 +83,10 @@ public:
     zx::Ref<GrowAndShrinkUIElement> CoinTokenGrower;
     /// The bomb counter near the car.
     zx::Ref<Zandrix::ContextualBombCounter> ContextualBombCounter;
+    /// The countdown before a completed job's run ends; it reads "3" before its first second.
+    zx::Ref<zx::Text> SkipJobCounter;
+    /// The running skip countdown.
+    zx::RoutineHandle continuallyTryToSkipCompletedJob;
     /// The pause panel; its button calls Resume.
     zx::Ref<zx::GameObject> pauseGamePanel;
     /// The touch-area hint.
@@ -157,6 +161,9 @@ public:
     void disablePlusOne();
     /// Counts the wallet up by n over 0.5 s; the stored total takes n at once.
     void IncrementCoins(int n);
+    /// Once no chase runs, counts 3 s down on SkipJobCounter and ends the run; a chase meanwhile
+    /// starts the count again after it.
+    void SkipJob();
     /// Hides the pregame panel and stops the game one physics step later; opens the pause panel.
     void Pause();
     /// Closes the pause panel; the run goes on in slow motion at 0.1.
@@ -187,6 +194,8 @@ public:
 
 private:
     void HandleBackKey();
+    zx::Routine WaitUntilChaseIsOver(std::function<void()> action);
+    zx::Routine ContinuallyTryToSkipCompletedJob();
     /// The fuel check's continuation: a canister is spent, then action; a dry tank asks again.
     std::function<void()> SpendFuelThen(std::function<void()> action);
     bool busted_ = false;

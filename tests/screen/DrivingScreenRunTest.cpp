@@ -28,6 +28,7 @@
 #include "screen/HeatLevelUIIndicator.h"
 #include "screen/PregamePowerupPanel.h"
 #include "screen/UIApproachingIndicatorOverseer.h"
+#include "traffic/CarSpawner.h"
 
 namespace {
 
@@ -254,6 +255,40 @@ TEST_F(DrivingScreenRunTest, ThePregameComesOnceAndItsPanelFromTheThirdJobOn) {
     panel->Hide();
     screen->ShowPregame();
     EXPECT_FALSE(panel->isShowing) << "a second call in the same scene does nothing";
+}
+
+TEST_F(DrivingScreenRunTest, TheSkipCountdownRunsOutsideChasesAndEndsTheRun) {
+    auto& car = engine->CreateObject("Car").AddComponent<Zandrix::VehicleController>();
+    auto& director = engine->CreateObject("CarSpawner").AddComponent<Zandrix::CarSpawner>();
+    screen->SkipJobCounter = &engine->CreateObject("Skip").AddComponent<zx::Text>();
+    screen->SkipJobCounter->text = "3";
+    Frames(1);
+    for (const bool chaseAtFirstTest : {false, true}) {
+        car.onContinueScreen = false;
+        director.mode = Zandrix::CarSpawner::TrafficMode::Normal;
+        screen->SkipJobCounter->text = "3";
+        screen->SkipJob();
+        if (chaseAtFirstTest) {
+            Frames(50, 0.01f);
+            director.mode = Zandrix::CarSpawner::TrafficMode::Pursuit;
+            Frames(60, 0.01f);
+            EXPECT_FALSE(screen->SkipJobCounter->gameObject().activeSelf()) << "hidden in a chase";
+            Frames(300, 0.01f);
+            EXPECT_FALSE(car.onContinueScreen) << "no end during the chase";
+            director.mode = Zandrix::CarSpawner::TrafficMode::Normal;
+            Frames(20, 0.01f);  // the next 0.2 s poll
+        }
+        std::string read;
+        for (int second = 1; second <= 3; ++second) {
+            Frames(100, 0.01f);
+            read += screen->SkipJobCounter->text;
+        }
+        EXPECT_EQ(read, "210") << "chase " << chaseAtFirstTest;
+        EXPECT_FALSE(car.onContinueScreen);
+        Frames(105, 0.01f);
+        EXPECT_TRUE(car.onContinueScreen) << "the run ends a second after 0";
+        EXPECT_FALSE(screen->SkipJobCounter->gameObject().activeSelf());
+    }
 }
 
 // The banner with its sign holder: 0.5 s slides, a 1 s stay.
