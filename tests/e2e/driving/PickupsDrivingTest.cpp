@@ -41,7 +41,6 @@ protected:
 TEST_F(PickupsDrivingTest, ABombAppearsAheadInAFreeLaneAndSteeringIntoItCollectsIt) {
     VehicleController* car = VehicleController::Instance();
     ASSERT_NE(car, nullptr);
-    car->bombs = 0;  // the scene starts with a full rack: leave room for a pick-up
     const zx::Vec2 start = drivingtest::StartAreaMiddle(*engine);
     input().InjectTouchDown(1, start);
     Frames(2);
