@@ -2,7 +2,7 @@
 
 namespace Zandrix {
 
-/// The five users of the driving screen's sign slot.
+/// The four hazard signs and the heat-level banner, which share the sign slot.
 enum class ApproachingIndicatorType {
     ChickenSignIndicator = 0,
     GasSignIndicator = 1,

@@ -44,8 +44,8 @@ zx::Routine HeatLevelUIIndicator::Run(int value) {
     co_await zx::WaitSeconds{0.1f};
     for (;;) {
         UIApproachingIndicatorOverseer* overseer = Overseer();
-        if (!overseer ||
-            !overseer->AreThereVisibleIndicators(ApproachingIndicatorType::HeatLevelIndicator))
+        if (!overseer || !overseer->IsSlotTakenBefore(ApproachingIndicatorType::HeatLevelIndicator,
+                                                      requestOrder))
             break;
         co_await zx::WaitSeconds{0.1f};
     }

@@ -4,33 +4,48 @@
 #include <string>
 
 namespace Zandrix {
+namespace {
 
-bool UIApproachingIndicatorOverseer::AreThereVisibleIndicators(
-    ApproachingIndicatorType except) const {
-    const int index = static_cast<int>(except);
-    if (index < 0 || index > static_cast<int>(ApproachingIndicatorType::HeatLevelIndicator))
-        throw std::out_of_range("except: " + std::to_string(index));
-    struct Entry {
-        bool showing;
-        long long order;
+using Type = ApproachingIndicatorType;
+
+void CheckType(Type t) {
+    if (static_cast<int>(t) < 0 || static_cast<int>(t) > static_cast<int>(Type::HeatLevelIndicator))
+        throw std::out_of_range(
+            "Specified argument was out of the range of valid values. "
+            "Parameter name: except, actual value: " +
+            std::to_string(static_cast<int>(t)));
+}
+
+}  // namespace
+
+bool UIApproachingIndicatorOverseer::AreThereVisibleIndicators(Type except) const {
+    return IsSlotTakenBefore(except, -1);
+}
+
+bool UIApproachingIndicatorOverseer::IsSlotTakenBefore(Type asker, long long order) const {
+    CheckType(asker);
+    // order -1 asks about every request, whenever it was made.
+    auto before = [order](long long o) { return order < 0 || o < order; };
+    const std::pair<Type, const zx::Ref<UIApproachingIndicator>*> signs[] = {
+        {Type::ChickenSignIndicator, &ChickenSignIndicator},
+        {Type::GasSignIndicator, &GasSignIndicator},
+        {Type::TrainSignIndicator, &TrainSignIndicator},
+        {Type::PoliceBlockadeIndicator, &PoliceBlockadeIndicator},
     };
-    const auto sign = [](const zx::Ref<UIApproachingIndicator>& s) {
-        return s ? Entry{s->IsShowing(), s->requestOrder} : Entry{false, 0};
-    };
-    const Entry entries[] = {
-        sign(ChickenSignIndicator),
-        sign(GasSignIndicator),
-        sign(TrainSignIndicator),
-        sign(PoliceBlockadeIndicator),
-        HeatLevelIndicator
-            ? Entry{HeatLevelIndicator->IsShowing(), HeatLevelIndicator->requestOrder}
-            : Entry{false, 0},
-    };
-    const long long asked = entries[index].order;
-    for (int i = 0; i < 5; ++i)
-        if (i != index && entries[i].showing && entries[i].order < asked)
+    for (const auto& [type, sign] : signs)
+        if (type != asker && *sign && (*sign)->IsShowing() && before((*sign)->requestOrder))
             return true;
-    return false;
+    return asker != Type::HeatLevelIndicator && HeatLevelIndicator &&
+           HeatLevelIndicator->IsShowing() && before(HeatLevelIndicator->requestOrder);
+}
+
+void UIApproachingIndicatorOverseer::ResetAll() {
+    for (auto* sign :
+         {&ChickenSignIndicator, &GasSignIndicator, &TrainSignIndicator, &PoliceBlockadeIndicator})
+        if (*sign)
+            (*sign)->Reset();
+    if (HeatLevelIndicator)
+        HeatLevelIndicator->Reset();
 }
 
 }  // namespace Zandrix

@@ -9,9 +9,7 @@
 namespace Zandrix {
 
 /// Holder of the driving screen's hazard signs and of the heat-level banner, which share one
-/// screen slot. The slot goes in request order: each request takes the next number of this
-/// holder, and a waiting one gives way only to those asked before it, so two asked at once are
-/// both shown.
+/// screen slot: one of them at a time, in the order they were asked for.
 class UIApproachingIndicatorOverseer : public zx::Component {
 public:
     zx::Ref<UIApproachingIndicator> ChickenSignIndicator;
@@ -20,22 +18,17 @@ public:
     zx::Ref<UIApproachingIndicator> PoliceBlockadeIndicator;
     zx::Ref<HeatLevelUIIndicator> HeatLevelIndicator;
 
-    /// The place in line of a new request (1, 2, ...).
+    /// Whether any of the four signs and the banner other than except is showing (requested
+    /// and not yet slid out). An unknown except throws std::out_of_range.
+    bool AreThereVisibleIndicators(ApproachingIndicatorType except) const;
+    /// Whether another sign or the banner that was asked for before order is still showing:
+    /// the asker waits for those only, so requests close together never wait for each other.
+    bool IsSlotTakenBefore(ApproachingIndicatorType asker, long long order) const;
+    /// The order of a new request, 1 and up.
     long long NextRequestOrder() { return ++requests_; }
 
-    /// Whether any of the other four is showing and was requested before except's own request.
-    /// A value outside the five throws std::out_of_range naming "except" and the value.
-    bool AreThereVisibleIndicators(ApproachingIndicatorType except) const;
-
-    /// Cancels every sign and the banner (the run ended).
-    void ResetAll() {
-        for (auto* sign : {&ChickenSignIndicator, &GasSignIndicator, &TrainSignIndicator,
-                           &PoliceBlockadeIndicator})
-            if (*sign)
-                (*sign)->Reset();
-        if (HeatLevelIndicator)
-            HeatLevelIndicator->Reset();
-    }
+    /// Cancels every sign, then the banner (the run ended).
+    void ResetAll();
 
 private:
     long long requests_ = 0;
