@@ -12,6 +12,7 @@
 
 #include "bench/DrivingBench.h"
 #include "engine/core/Ref.h"
+#include "frame/Cache.h"
 #include "progression/Powerup.h"
 #include "progression/PowerupCompendium.h"
 #include "scenes/PickupTemplates.h"
@@ -37,10 +38,9 @@ struct PickupScene {
         zx::Engine& engine = scene.engine;
         auto* screen = Zandrix::DrivingSceneCanvasController::Instance();
         auto& panel = engine.CreateObject("Powerups").AddComponent<Zandrix::PregamePowerupPanel>();
-        panel.Compendium = std::make_shared<Zandrix::PowerupCompendium>();
         auto magnet = std::make_shared<Zandrix::BombMagnetPowerup>();
         magnet->Active = true;
-        panel.Compendium->Powerups->push_back(magnet);
+        Zandrix::Cache::PowerupCompendium()->Powerups->push_back(magnet);
         if (screen)
             screen->PregamePowerupPanel = &panel;
         if (auto* car = Zandrix::VehicleController::Instance())

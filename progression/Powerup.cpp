@@ -2,6 +2,7 @@
 
 #include "engine/platform/JsonReader.h"
 #include "engine/platform/JsonWriter.h"
+#include "engine/services/Services.h"
 
 namespace Zandrix {
 
@@ -34,6 +35,10 @@ void Powerup::ReadJson(zx::JsonReader& members) {
         else
             members.Fail("member \"infiniteChargesExpiryDate\" is not a date");
     }
+}
+
+bool Powerup::HasInfiniteCharges() const {
+    return zx::Services::Current().clock().Now().SecondsSince(infiniteChargesExpiryDate) < 0.0;
 }
 
 }  // namespace Zandrix

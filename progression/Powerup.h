@@ -48,6 +48,9 @@ public:
     bool Active = false;
     /// Until this moment it is used without spending charges.
     zx::DateTime infiniteChargesExpiryDate = zx::DateTime::MinValue();
+
+    /// The local clock is before infiniteChargesExpiryDate: used without spending charges.
+    bool HasInfiniteCharges() const;
 };
 
 /// Hits do no damage while the shield is up.

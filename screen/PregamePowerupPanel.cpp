@@ -1,6 +1,7 @@
 #include "screen/PregamePowerupPanel.h"
 
 #include "engine/core/Engine.h"
+#include "frame/Cache.h"
 #include "frame/Extensions.h"
 #include "progression/PowerupCompendium.h"
 #include "screen/DrivingSceneCanvasController.h"
@@ -10,10 +11,9 @@ namespace Zandrix {
 void PregamePowerupPanel::Show() {
     isShowing = true;
     ActivePowerups.clear();
-    if (Compendium && Compendium->Powerups)
-        for (const auto& powerup : *Compendium->Powerups)
-            if (powerup && powerup->Active)
-                ActivePowerups.push_back(powerup);
+    for (const auto& powerup : *Cache::PowerupCompendium()->Powerups)
+        if (powerup && powerup->Active)
+            ActivePowerups.push_back(powerup);
     gameObject().SetActive(true);
 }
 
@@ -42,9 +42,7 @@ bool PregamePowerupPanel::IsPowerupTypeActive(PowerupType kind) const {
 }
 
 bool PregamePowerupPanel::AnyActive(const std::function<bool(const Powerup&)>& matches) const {
-    if (!Compendium || !Compendium->Powerups)
-        return false;
-    for (const auto& powerup : *Compendium->Powerups)
+    for (const auto& powerup : *Cache::PowerupCompendium()->Powerups)
         if (powerup && powerup->Active && matches(*powerup))
             return true;
     return false;

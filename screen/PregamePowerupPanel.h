@@ -11,13 +11,10 @@
 
 namespace Zandrix {
 
-class PowerupCompendium;
-
-/// The pregame powerup panel of the driving screen.
+/// The pregame powerup panel of the driving screen, over the live compendium
+/// (Cache::PowerupCompendium).
 class PregamePowerupPanel : public zx::Component {
 public:
-    /// The powerup records the panel switches (none: no powerup is active).
-    std::shared_ptr<PowerupCompendium> Compendium;
     /// The powerups chosen for the run, in compendium order.
     std::vector<std::shared_ptr<Powerup>> ActivePowerups;
     /// The panel is up: from Show until Hide.
@@ -33,7 +30,7 @@ public:
     void FadeOut();
     /// Its popup exists and is active.
     bool HasActivePopup() const { return popup && popup->activeInHierarchy(); }
-    /// The compendium holds a powerup of exactly that kind with Active set.
+    /// The live compendium holds a powerup of exactly that kind with Active set.
     bool IsPowerupTypeActive(PowerupType kind) const;
     /// The same by the powerup's class (exactly T, as BombMagnetPowerup).
     template <class T>

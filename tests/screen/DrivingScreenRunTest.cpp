@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "frame/Cache.h"
 #include "frame/GameManager.h"
 #include "frame/MainPanel.h"
 #include "frame/Preferences.h"
@@ -61,7 +62,6 @@ protected:
         screen->pauseGamePanel = &engine->CreateObject("PauseGamePanel");
         screen->pauseGamePanel->SetActive(false);
         panel = &engine->CreateObject("Pregame").AddComponent<Zandrix::PregamePowerupPanel>();
-        panel->Compendium = std::make_shared<Zandrix::PowerupCompendium>();
         screen->PregamePowerupPanel = panel;
         Frames(1);
     }
@@ -69,7 +69,7 @@ protected:
     void ChooseCoinDoubler() {
         auto doubler = std::make_shared<Zandrix::CoinDoublerPowerup>();
         doubler->Active = true;
-        panel->Compendium->Powerups->push_back(doubler);
+        Zandrix::Cache::PowerupCompendium()->Powerups->push_back(doubler);
     }
 
     void PressBack() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "frame/Cache.h"
 #include "frame/GameManager.h"
 #include "frame/MainPanel.h"
 #include "frame/Preferences.h"
@@ -59,10 +60,9 @@ TEST_F(DrivingScreenTest, CoinsAreStoredAndDoubledByTheCoinDoubler) {
     EXPECT_EQ(Preferences::GetCoins(), 105);
 
     auto& panel = engine->CreateObject("Pregame").AddComponent<Zandrix::PregamePowerupPanel>();
-    panel.Compendium = std::make_shared<Zandrix::PowerupCompendium>();
     auto doubler = std::make_shared<Zandrix::CoinDoublerPowerup>();
     doubler->Active = true;
-    panel.Compendium->Powerups->push_back(doubler);
+    Zandrix::Cache::PowerupCompendium()->Powerups->push_back(doubler);
     screen.PregamePowerupPanel = &panel;
     screen.collectedCoin(5);
     EXPECT_EQ(screen.coins, 15);

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
+#include "frame/Cache.h"
 #include "progression/BreakPropsJob.h"
 #include "progression/DetonateExplosionsJob.h"
 #include "progression/JobManager.h"
@@ -54,12 +55,11 @@ protected:
     }
 
     void ShieldUp() {
-        auto compendium = std::make_shared<Zandrix::PowerupCompendium>();
+        auto compendium = Zandrix::Cache::PowerupCompendium();
         auto shield = std::make_shared<Zandrix::ShieldDeflectorPowerup>();
         shield->Active = true;
         compendium->Powerups->push_back(shield);
         auto& panel = engine->CreateObject("Panel").AddComponent<Zandrix::PregamePowerupPanel>();
-        panel.Compendium = compendium;
         screen->PregamePowerupPanel = &panel;
         screen->IsShieldActive = true;
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "frame/Bus.h"
+#include "frame/Cache.h"
 #include "progression/CollectItemJob.h"
 #include "progression/JobManager.h"
 #include "progression/Powerup.h"
@@ -39,10 +40,9 @@ protected:
     // The bomb magnet active on the driving screen's powerup panel.
     void ActivateMagnet() {
         auto& panel = engine->CreateObject("Powerups").AddComponent<Zandrix::PregamePowerupPanel>();
-        panel.Compendium = std::make_shared<Zandrix::PowerupCompendium>();
         auto magnet = std::make_shared<Zandrix::BombMagnetPowerup>();
         magnet->Active = true;
-        panel.Compendium->Powerups->push_back(magnet);
+        Zandrix::Cache::PowerupCompendium()->Powerups->push_back(magnet);
         screen->PregamePowerupPanel = &panel;
     }
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Time.h"
+#include "frame/Cache.h"
 #include "frame/FlagsHelper.h"
 #include "progression/DetonateExplosionsJob.h"
 #include "progression/JobManager.h"
@@ -118,11 +119,10 @@ TEST_F(BombTest, TheBlastRadiusFollowsTheModeTheToughnessAndTheSuperBomb) {
         float radius;
     };
     const float toughness = car->Stats.toughness;
-    auto compendium = std::make_shared<Zandrix::PowerupCompendium>();
+    auto compendium = Zandrix::Cache::PowerupCompendium();
     auto superBomb = std::make_shared<Zandrix::SuperBombPowerup>();
     compendium->Powerups->push_back(superBomb);
     auto& panel = engine->CreateObject("Panel").AddComponent<Zandrix::PregamePowerupPanel>();
-    panel.Compendium = compendium;
     screen->PregamePowerupPanel = &panel;
     for (const Case c : {Case{"default", false, false, 6.0f}, Case{"super", false, true, 48.0f},
                          Case{"endurance", true, false, toughness * 2.5f},
