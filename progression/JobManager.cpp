@@ -17,6 +17,7 @@
 #include "progression/UseConsumableJob.h"
 #include "road/Environment.h"
 #include "road/player/VehicleController.h"
+#include "screen/DrivingSceneCanvasController.h"
 
 namespace Zandrix {
 namespace {
@@ -108,6 +109,9 @@ void JobManager::ShowJobDetails() {
         activeJob = MakeRandomJob();
     if (Environment* environment = Environment::Instance())
         environment->SetTimeOfDay();
+    // Until the briefing is built, the pregame follows at once.
+    if (DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance())
+        screen->ShowPregame();
 }
 
 std::shared_ptr<Job> JobManager::MakeRandomJob() const {

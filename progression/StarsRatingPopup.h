@@ -15,6 +15,9 @@ public:
     zx::Ref<zx::Button> CloseButton;
 
     void OnStart() override { CloseOn(CloseButton); }
+
+    /// At least a day since the popup was last shown (ever, when never).
+    static bool HasOneDayPassedSinceLastPopup();
 };
 
 }  // namespace Zandrix

@@ -5,6 +5,7 @@
 #include "art/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,7 @@
 #include "frame/CanvasDesaturator.h"
 #include "frame/GameManager.h"
 #include "frame/GrowAndShrinkUIElement.h"
+#include "frame/Loader.h"
 #include "frame/MainPanel.h"
 #include "frame/Vignette.h"
 #include "road/Environment.h"
@@ -47,6 +49,7 @@
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/GameplayMessages.h"
 #include "screen/HPGauge.h"
+#include "screen/PregamePowerupPanel.h"
 #include "screen/UIApproachingIndicatorOverseer.h"
 #include "screen/fireBtn.h"
 #include "traffic/CarSpawner.h"
@@ -340,7 +343,7 @@ void BuildInterface(zx::Engine& engine) {
     heat.AnimationStayTime = 1.2f;
     heat.AnimationEaserIn = MathUtils::Easer::Equations::QuadEaseOut;
     heat.AnimationEaserOut = MathUtils::Easer::Equations::QuadEaseIn;
-    heat.Value = &Label(Child(engine, banner.gameObject(), "Value"), "1", 100);
+    heat.Value = &Label(Child(engine, banner.gameObject(), "Value"), "", 100);
     signs.HeatLevelIndicator = &heat;
 
     zx::RectTransform& loading = Element(engine, panel, "LoadingPanel", {0.5f, 0.5f}, {}, {});
@@ -355,6 +358,35 @@ void BuildInterface(zx::Engine& engine) {
     Label(Child(engine, offer.gameObject(), "Label"), "Continue?", 72);
     offer.gameObject().SetActive(false);
     screen.ContinuePanel = &offer.gameObject();
+
+    // The pregame: the powerup panel across the lower middle, home and car-store buttons in
+    // the upper corners, all hidden until the pregame shows them.
+    zx::RectTransform& powerups =
+        Element(engine, panel, "PregamePowerupPanel", {0.5f, 0.35f}, {}, {900.0f, 180.0f});
+    screen.PregamePowerupPanel = &powerups.gameObject().AddComponent<PregamePowerupPanel>();
+    powerups.gameObject().SetActive(false);
+    zx::RectTransform& home =
+        Element(engine, panel, "HomeButton", {0.0f, 1.0f}, {90.0f, -90.0f}, {110.0f, 110.0f});
+    Image(home.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.8f), true);
+    home.gameObject().AddComponent<zx::Button>().onClick.AddListener(screen, [&engine] {
+        zx::Time::SetTimeScale(1.0f);
+        engine.LoadScene(Loader::kHomeSceneName);
+    });
+    home.gameObject().SetActive(false);
+    screen.HomeButton = &home.gameObject();
+    zx::RectTransform& store =
+        Element(engine, panel, "StoreButton", {0.0f, 1.0f}, {90.0f, -220.0f}, {110.0f, 110.0f});
+    Image(store.gameObject(), zx::Color(1.0f, 0.8f, 0.2f, 0.9f), true);
+    store.gameObject().SetActive(false);
+    screen.storeButton = &store.gameObject();
+    screen.CarStoreButtonGrower = &store.gameObject().AddComponent<GrowAndShrinkUIElement>();
+    // The coin doubler's mark beside the coin count.
+    zx::RectTransform& doubler = Element(engine, panel, "CoinDoublerIndicatorImage", {1.0f, 1.0f},
+                                         {-140.0f, -220.0f}, {90.0f, 50.0f});
+    Image(doubler.gameObject(), zx::Color(1.0f, 0.85f, 0.1f, 1.0f));
+    Label(Child(engine, doubler.gameObject(), "Label"), "x2", 40);
+    doubler.gameObject().SetActive(false);
+    screen.CoinDoublerIndicatorImage = &doubler.gameObject();
 
     canvasObject.AddComponent<DrivingSceneStarter>();
 }
@@ -416,17 +448,8 @@ void DrivingSceneStarter::OnStart() {
         if (!factory.VehicleLibrary)
             factory.VehicleLibrary = catalogue;
     }
-    if (!VehicleController::Instance() &&
-        !VehicleFactory::Instance().InstantiatePlayerVehicle(false))
-        zx::Log::Error("The driving scene could not build the player's car");
-    // The bomb gauge's set-up fills the car's bombs.
-    if (VehicleController* car = VehicleController::Instance())
-        car->InitializeBombs();
-    if (Environment* environment = Environment::Instance())
-        environment->SetTimeOfDay();
     if (DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance())
         screen->StartScene();
-    HeatLevelManager::Instance().GoBackToFirstHeatLevel();
 }
 
 }  // namespace Zandrix

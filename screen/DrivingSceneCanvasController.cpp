@@ -21,15 +21,20 @@
 #include "frame/GameManager.h"
 #include "frame/GrowAndShrinkUIElement.h"
 #include "frame/Preferences.h"
+#include "progression/Arcade.h"
 #include "progression/BuyFuelPopup.h"
 #include "progression/CollectItemJob.h"
 #include "progression/Fuel.h"
+#include "progression/JobFlavorUI.h"
 #include "progression/JobManager.h"
 #include "progression/Popup.h"
 #include "progression/Powerup.h"
+#include "progression/StarsRatingPopup.h"
 #include "progression/Tutorial.h"
+#include "road/Environment.h"
 #include "road/PlayableVehicleLibrary.h"
 #include "road/Road.h"
+#include "road/VehicleFactory.h"
 #include "road/pickups/bombsSpawner.h"
 #include "road/pickups/coinsSpawner.h"
 #include "road/player/VehicleController.h"
@@ -38,10 +43,12 @@
 #include "screen/DamageText.h"
 #include "screen/GameplayMessages.h"
 #include "screen/HPGauge.h"
+#include "screen/Message.h"
 #include "screen/PregamePowerupPanel.h"
 #include "screen/UIApproachingIndicatorOverseer.h"
 #include "screen/fireBtn.h"
 #include "traffic/CarSpawner.h"
+#include "traffic/HeatLevelManager.h"
 
 namespace Zandrix {
 namespace {
@@ -214,12 +221,16 @@ void DrivingSceneCanvasController::StartDrivingForTheFirstTime() {
 
 void DrivingSceneCanvasController::StartScene() {
     expensive_init_occured = false;
-    GameManager::PreciseScore() = 0.0f;
     if (!Preferences::HasKey(Preferences::Keys::InitGameFirstTime) &&
         !Preferences::HasCollectedOnboardingFreecashFreebie()) {
         InitGameFirstTime() = true;
         Preferences::SetString(Preferences::Keys::InitGameFirstTime, "false");
     }
+    GameManager::PreciseScore() = 0.0f;
+    if (!VehicleController::Instance() &&
+        !VehicleFactory::Instance().InstantiatePlayerVehicle(false))
+        zx::Log::Error("The driving scene could not build the player's car");
+    ShowScore();
     const GameplayMode mode = GameManager::Mode();
     auto isSet = [mode](GameplayMode bit) { return FlagsHelper::IsSet(mode, bit); };
     if (Preferences::IsTutorialRunning()) {
@@ -227,32 +238,97 @@ void DrivingSceneCanvasController::StartScene() {
             if (zx::Transform* parent = TouchAreaIndicator->transform().parent())
                 parent->gameObject().SetActive(true);
         isPrePregame = false;
+        // Until the tutorial's prompts bring the bomb gauge, its run carries its bombs too.
+        if (VehicleController* car = VehicleController::Instance())
+            car->InitializeBombs();
     } else {
-        if (HPGauge)
-            HPGauge->gameObject().SetActive(!isSet(GameplayMode::SupressHealthBar));
-        if (isSet(GameplayMode::SupressHealthBar) && CoinsUiFont)
-            if (auto* rect = CoinsUiFont->gameObject().GetComponent<zx::RectTransform>())
-                rect->anchoredPosition = {-140.0f, -80.0f};
-        if (ContextualBombCounter)
-            ContextualBombCounter->SetActive(false);
-        if (BombsBarDisplay)
-            BombsBarDisplay->gameObject().SetActive(!isSet(GameplayMode::SupressBombsBar));
-        // The scene's starter has filled the car's bombs already.
-        if (ContextualBombCounter)
-            ContextualBombCounter->Show();
-        if (ContextualBombCounter && !isSet(GameplayMode::ShowContextualBombCounter))
-            ContextualBombCounter->SetActive(false);
-        if (isSet(GameplayMode::ShowBestScoreIngame)) {
-            if (pauseButton)
-                if (auto* rect = pauseButton->GetComponent<zx::RectTransform>())
-                    rect->anchoredPosition = {0.0f, -220.0f};
-            if (HudBestScoreUiFont)
-                HudBestScoreUiFont->text =
-                    "BEST " + std::to_string(Preferences::GetInt(Preferences::Keys::BestScore));
-        }
+        SetUpHud(mode);
     }
-    if (isSet(GameplayMode::StoryMode) || isSet(GameplayMode::Arcade))
-        Fuel::CheckFuelBefore([this] { ShowPregame(); });
+    if (Environment* environment = Environment::Instance())
+        environment->SetTimeOfDay();
+    MaybeShowStarsRatingPopup();
+    if (isSet(GameplayMode::StoryMode)) {
+        JobManager* jobs = JobManager::ExistingInstance();
+        if (jobs && jobs->AreJobsSupposedToBeActive())
+            Fuel::CheckFuelBefore([] {
+                if (JobManager* manager = JobManager::ExistingInstance())
+                    manager->ActivateJobsAndShowJobDetails();
+            });
+        else
+            Fuel::CheckFuelBefore([this] { ShowPregame(); });
+    }
+    if (isSet(GameplayMode::Arcade))
+        Fuel::CheckFuelBefore([this] { GreetOnArcadeMode(); });
+    HeatLevelManager::Instance().GoBackToFirstHeatLevel();
+}
+
+void DrivingSceneCanvasController::SetUpHud(GameplayMode mode) {
+    auto isSet = [mode](GameplayMode bit) { return FlagsHelper::IsSet(mode, bit); };
+    if (HPGauge)
+        HPGauge->gameObject().SetActive(!isSet(GameplayMode::SupressHealthBar));
+    if (isSet(GameplayMode::SupressHealthBar) && CoinsUiFont)
+        if (auto* rect = CoinsUiFont->gameObject().GetComponent<zx::RectTransform>())
+            rect->anchoredPosition = {-140.0f, -80.0f};
+    if (ContextualBombCounter)
+        ContextualBombCounter->SetActive(false);
+    if (BombsBarDisplay)
+        BombsBarDisplay->gameObject().SetActive(!isSet(GameplayMode::SupressBombsBar));
+    InitializeBombsGauge();
+    if (ContextualBombCounter && !isSet(GameplayMode::ShowContextualBombCounter))
+        ContextualBombCounter->SetActive(false);
+    if (isSet(GameplayMode::ShowBestScoreIngame)) {
+        if (pauseButton)
+            if (auto* rect = pauseButton->GetComponent<zx::RectTransform>())
+                rect->anchoredPosition = {0.0f, -220.0f};
+        if (HudBestScoreUiFont)
+            HudBestScoreUiFont->text =
+                "BEST " + std::to_string(Preferences::GetInt(Preferences::Keys::BestScore));
+    }
+}
+
+void DrivingSceneCanvasController::InitializeBombsGauge() {
+    if (VehicleController* car = VehicleController::Instance())
+        car->InitializeBombs();
+    if (ContextualBombCounter)
+        ContextualBombCounter->Show();
+}
+
+void DrivingSceneCanvasController::ShowScore() {
+    const bool tutorial = Preferences::IsTutorialRunning();
+    if (FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::StoryMode) && !tutorial)
+        return;
+    if (ScoreUiFont)
+        ScoreUiFont->gameObject().SetActive(true);
+    if (HudBestScoreUiFont && !tutorial)
+        HudBestScoreUiFont->gameObject().SetActive(true);
+}
+
+void DrivingSceneCanvasController::MaybeShowStarsRatingPopup() {
+    const int jobID = Preferences::GetJobID();
+    if (Fuel::HasEnoughFuel() && StarsRatingPopup::HasOneDayPassedSinceLastPopup() &&
+        Preferences::GetHasPlayerJustReceivedReward() &&
+        jobID >= GameManager::Instance().Settings.Tweaks.JobAfterWhichRatingPopupBeginsToShow) {
+        if (StarsRatingPopup* popup = Popup::CreateStarRatingPopup())
+            popup->Show();
+        Preferences::RegisterStarsPopupShown();
+    }
+    Preferences::SetHasPlayerJustReceivedReward(false);
+}
+
+void DrivingSceneCanvasController::GreetOnArcadeMode() {
+    for (const zx::Ref<zx::Text>& text : {HudBestScoreUiFont, ScoreUiFont})
+        if (text)
+            text->alignment = zx::TextAnchor::MiddleLeft;
+    if (Preferences::HasGreetedCharacterOnArcadeMode()) {
+        Message::Show(Arcade::PregameMessage());
+        ShowPregame();
+        return;
+    }
+    JobFlavorUI::ShowCharacterDialogueAndDo(kArcadeGreeting, [this] {
+        Preferences::SetHasGreetedCharacterOnArcadeMode(true);
+        ShowPregame();
+        Message::Show(Arcade::PregameMessage());
+    });
 }
 
 void DrivingSceneCanvasController::HideStoreButton() {
@@ -313,6 +389,10 @@ std::function<void()> DrivingSceneCanvasController::SpendFuelThen(std::function<
 }
 
 void DrivingSceneCanvasController::StartDriving() {
+    if (CoinsUiFont)
+        CoinsUiFont->gameObject().SetActive(true);
+    Extensions::WaitAndDo(*this, 0.2f, [] { Message::Hide(); });
+    deactivateFireBtn();
     GameManager& manager = GameManager::Instance();
     if (CarSpawner* spawner = CarSpawner::Instance())
         spawner->start = true;
@@ -323,6 +403,13 @@ void DrivingSceneCanvasController::StartDriving() {
             coinSpawner->start = true;
     if (Zandrix::Road* road = manager.Road())
         road->started = true;
+    StartRoutine(WaitDiscountingPopupTime(2.0f, [this] {
+        if (PregamePowerupPanel)
+            PregamePowerupPanel->FadeOut();
+    }));
+    StartRoutine(CarSpawner::WaitForEndOfPregameAndDo([this] { ApplyPowerups(); }));
+    if (FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::StoryMode) && AreJobsActive())
+        JobManager::ExistingInstance()->StartJob();
     if (VehicleController* car = VehicleController::Instance())
         car->prePlay = false;
 }

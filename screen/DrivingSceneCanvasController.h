@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "frame/GameplayMode.h"
 #include "frame/ProcessStatics.h"
 #include "frame/StaticInstance.h"
 #include "screen/IDrivingScreen.h"
@@ -28,6 +30,7 @@ class IBombsCounter;
 class JobUIOverview;
 class OnlyShowOnChase;
 class PregamePowerupPanel;
+class Powerup;
 class fireBtn;
 
 /// The controller of the driving scene's interface: the run's start, score and coins, the
@@ -81,6 +84,8 @@ public:
     std::vector<zx::Ref<DamageText>> plusOneObjects;
     /// The pulse of the coin token.
     zx::Ref<GrowAndShrinkUIElement> CoinTokenGrower;
+    /// Shown while the coin doubler is chosen.
+    zx::Ref<zx::GameObject> CoinDoublerIndicatorImage;
     /// The bomb counter near the car.
     zx::Ref<Zandrix::ContextualBombCounter> ContextualBombCounter;
     /// The countdown before a completed job's run ends; it reads "3" before its first second.
@@ -119,6 +124,27 @@ public:
 
     /// The bomb display, or null.
     IBombsCounter* BombsCounter() const;
+    /// The car's bombs filled from its stats, and the near-car counter showing them.
+    void InitializeBombsGauge();
+    /// The score text, and the best score outside the tutorial; nothing in a story run outside
+    /// the tutorial.
+    void ShowScore();
+
+    /// The end of the pregame (and a respawn): the chosen powerups, one per name, are unlocked
+    /// once their job is reached, the compendium's active ones join them, each spends a charge
+    /// (one already at 0 without an unlimited period is switched off first), the compendium is
+    /// saved; then the coin-doubler mark, the bombs, the super tyres and the shield run.
+    void ApplyPowerups();
+    /// The shield run: shield and tint up, speeder mode for 31 s of game time, speed particles
+    /// for 30 s; after 30 s of real time the tint blinks, 5 s later shield and tint go down.
+    zx::Routine ContinuouslyToggleShield();
+    /// Runs action once duration seconds of real time have passed, not counting the time a
+    /// popup shows.
+    zx::Routine WaitDiscountingPopupTime(float duration, std::function<void()> action);
+    /// The compendium's powerups not yet unlocked, in compendium order.
+    std::vector<std::shared_ptr<Powerup>> GetLockedPowerups() const;
+    /// Empties the chosen powerups.
+    void ResetActivePowerups();
 
     void StartDrivingForTheFirstTime() override;
     /// Enters the pregame stage, once: bomb counter, store and home buttons, touch area, and the
@@ -127,6 +153,9 @@ public:
     /// The scene's start, once, after the car is built: score texts, the HUD by the mode's
     /// bits, then the fuel check with the pregame as its continuation.
     void StartScene();
+    /// The arcade greeting's line, the first time an arcade run starts.
+    static constexpr const char* kArcadeGreeting =
+        "This is the tough drivers' playground.\nRule the road and win big prizes!";
     /// Hides the home and store buttons.
     void HideStoreButton();
     /// The warning after a canister is spent, and the error when spending failed.
@@ -194,6 +223,13 @@ public:
 
 private:
     void HandleBackKey();
+    /// The HUD by the mode's bits, outside the tutorial.
+    void SetUpHud(GameplayMode mode);
+    /// The star-rating popup after a reward, at most once a day, from the tweaks' job on.
+    void MaybeShowStarsRatingPopup();
+    /// Before an arcade run: the character's greeting the first time, the objectives' banner
+    /// and the pregame.
+    void GreetOnArcadeMode();
     zx::Routine WaitUntilChaseIsOver(std::function<void()> action);
     zx::Routine ContinuallyTryToSkipCompletedJob();
     /// The fuel check's continuation: a canister is spent, then action; a dry tank asks again.
