@@ -94,6 +94,7 @@ void DrivingSceneCanvasController::OnCreate() {
             });
         });
     }
+    Preferences::SetCameFromPushNotification(false);
 }
 
 void DrivingSceneCanvasController::OnStart() {
@@ -104,6 +105,7 @@ void DrivingSceneCanvasController::OnFrame() {
     HandleBackKey();
     if (!expensive_init_occured) {
         expensive_init_occured = true;
+        numberOfGamesPlayed = Preferences::GetInt(Preferences::Keys::NumberOfGamesPlayed);
         GameManager::PreciseScore() = 0.0f;
         gameOver = false;
     }
@@ -448,7 +450,7 @@ void DrivingSceneCanvasController::activatePauseBtn() {
     const Zandrix::Tutorial* tutorial = manager.Tutorial();
     const CarSpawner* spawner = CarSpawner::Instance();
     if (!gameOver && gameStarted && !(tutorial && tutorial->tutorialVideo) && spawner &&
-        spawner->start)
+        spawner->HasStartedSpawning)
         SetActive(pauseButton, true);
 }
 
@@ -463,9 +465,16 @@ void DrivingSceneCanvasController::showFingerIndicator(zx::Vec3 touchPosition) {
     if (!camera)
         return;
     const zx::Vec3 screen = camera->WorldToScreenPoint({touchPosition.x, -4.5f, touchPosition.z});
+    if (gameOver) {
+        TouchAreaIndicator->SetActive(false);
+        return;
+    }
     zx::Vec3 at = TouchAreaIndicator->transform().position();
-    at.x = screen.x;
-    TouchAreaIndicator->transform().SetPosition(at);
+    if (std::fabs(at.x - screen.x) > 0.1f) {
+        at.x = screen.x;
+        TouchAreaIndicator->transform().SetPosition(at);
+    }
+    TouchAreaIndicator->SetActive(true);
 }
 
 void DrivingSceneCanvasController::scoreUpdate(float points) {
@@ -597,11 +606,13 @@ void DrivingSceneCanvasController::FlashRedOverlay() {
         if (overlay)
             overlay->SetAlpha(a);
     };
+    // Red, from clear to 0.7 and back.
+    overlay->color = zx::Color(1.0f, 0.0f, 0.0f, 0.0f);
     auto fadeOut = [this, setAlpha] {
-        StartRoutine(CoroutineHelper::ChangeFloatBetween(0.2f, 1.0f, 0.0f, setAlpha,
+        StartRoutine(CoroutineHelper::ChangeFloatBetween(0.2f, 0.7f, 0.0f, setAlpha,
                                                          MathUtils::Easer::Equations::Linear));
     };
-    StartRoutine(CoroutineHelper::ChangeFloatBetween(0.2f, 0.0f, 1.0f, setAlpha,
+    StartRoutine(CoroutineHelper::ChangeFloatBetween(0.2f, 0.0f, 0.7f, setAlpha,
                                                      MathUtils::Easer::Equations::Linear));
     Extensions::WaitAndDo(*this, 0.2f, fadeOut);
 }

@@ -66,6 +66,8 @@ public:
     bool gameOver = false;
     /// The coin wallet as shown.
     int coins = 0;
+    /// The stored "numberOfGamesPlayed", read on the first frame.
+    int numberOfGamesPlayed = 0;
     /// Cooldown of the bomb pick-up sounds, seconds of game time.
     float timeUntilNextCollectedBomb = 0.0f;
     /// The first frame's set-up ran.

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -387,6 +389,40 @@ TEST_F(HeatBannerTest, AResetMidSlideCancelsTheBanner) {
     EXPECT_EQ(rect->anchoredPosition.x, -1000.0f);
     Frames(200, 0.01f);
     EXPECT_EQ(rect->anchoredPosition.x, -1000.0f) << "nothing resumes after a reset";
+}
+
+TEST_F(DrivingScreenRunTest,
+       TheTouchIndicatorFollowsTheFingerUntilGameOverAndTheFlashPeaksAtSeven) {
+    zx::GameObject& cam = engine->CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    const zx::Camera& camera = cam.AddComponent<zx::Camera>();
+    zx::GameObject& indicator = engine->CreateObject("TouchAreaIndicator");
+    screen->TouchAreaIndicator = &indicator;
+    const float x = camera.WorldToScreenPoint({1.0f, -4.5f, 0.0f}).x;
+    indicator.transform().SetPosition({x + 0.05f, 50.0f, 0.0f});
+    screen->showFingerIndicator({1.0f, 2.0f, 0.0f});
+    EXPECT_FLOAT_EQ(indicator.transform().position().x, x + 0.05f) << "within 0.1 it stays";
+    EXPECT_TRUE(indicator.activeSelf());
+    screen->showFingerIndicator({2.0f, 2.0f, 0.0f});
+    EXPECT_NEAR(indicator.transform().position().x, camera.WorldToScreenPoint({2.0f, 0, 0}).x,
+                0.01f);
+    EXPECT_FLOAT_EQ(indicator.transform().position().y, 50.0f) << "only x follows";
+    screen->gameOver = true;
+    screen->showFingerIndicator({1.0f, 2.0f, 0.0f});
+    EXPECT_FALSE(indicator.activeSelf()) << "after game over it is only hidden";
+
+    auto& red = engine->CreateObject("RedOverlay").AddComponent<zx::UIImage>();
+    screen->RedOverlay = &red;
+    screen->FlashRedOverlay();
+    float peak = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        peak = std::max(peak, red.color.a);
+    }
+    EXPECT_GT(peak, 0.6f);
+    EXPECT_LE(peak, 0.7f + 1e-4f) << "never beyond red at 0.7";
+    EXPECT_EQ(red.color, zx::Color(1.0f, 0.0f, 0.0f, 0.0f)) << "red, clear again";
 }
 
 }  // namespace

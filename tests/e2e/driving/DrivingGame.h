@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
+#include "engine/services/Services.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "frame/SerializationPaths.h"
@@ -88,6 +90,17 @@ inline Zandrix::VehicleController* RebuildCarAt(zx::Engine& engine,
     Zandrix::VehicleFactory::Instance().InstantiatePlayerVehicle(false);
     engine.RunFrames(2);
     return Zandrix::VehicleController::Instance();
+}
+
+/// A dry tank before the one free refill, on a clock set at now: every canister refills in 30
+/// minutes.
+inline void DryTank() {
+    zx::Clock& clock = zx::Services::Current().clock();
+    clock.Set(clock.Now());
+    const int n = Zandrix::GameManager::Instance().Settings.Tweaks.MaxFuelCanisters;
+    Zandrix::Preferences::SetCannisterRenewalDates(
+        Zandrix::Preferences::Keys::CannisterRenewalDates,
+        std::vector<zx::DateTime>(static_cast<size_t>(n), clock.Now().AddMinutes(30.0)));
 }
 
 /// Screen pixels of the middle of the start area (the bottom 30 % of the height, between 30 %

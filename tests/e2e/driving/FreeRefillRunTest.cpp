@@ -23,12 +23,7 @@ class FreeRefillRunTest : public zxtest::EngineTest {
 protected:
     void SetUp() override {
         drivingtest::SetUpDrivingGame(*engine);
-        zx::Clock& clock = zx::Services::Current().clock();
-        clock.Set(clock.Now());
-        const int n = Zandrix::GameManager::Instance().Settings.Tweaks.MaxFuelCanisters;
-        Preferences::SetCannisterRenewalDates(
-            Preferences::Keys::CannisterRenewalDates,
-            std::vector<zx::DateTime>(static_cast<size_t>(n), clock.Now().AddMinutes(30.0)));
+        drivingtest::DryTank();
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
     }

@@ -80,12 +80,7 @@ TEST_F(ScreenWindowTest, TheHudShowsOverTheRoad) {
 }
 
 TEST_F(ScreenWindowTest, ADryStartShowsTheFreeRefillPopupOverTheDimmedRoad) {
-    zx::Clock& clock = zx::Services::Current().clock();
-    clock.Set(clock.Now());
-    const int n = Zandrix::GameManager::Instance().Settings.Tweaks.MaxFuelCanisters;
-    Preferences::SetCannisterRenewalDates(
-        Preferences::Keys::CannisterRenewalDates,
-        std::vector<zx::DateTime>(static_cast<size_t>(n), clock.Now().AddMinutes(30.0)));
+    drivingtest::DryTank();
     LoadScene();
     Frames(60);  // the panel grows in
     auto* popup = engine->FindFirstOfType<Zandrix::FreeFuelRefillPopup>();
