@@ -185,6 +185,10 @@ void BuildInterface(zx::Engine& engine) {
 
     auto& screen = canvasObject.AddComponent<DrivingSceneCanvasController>();
     screen.UICanvas = &canvasObject;
+    screen.CoinsForAd = 50;
+    screen.CoinsToContinue = 200;
+    screen.GamesBeforeWatchAdForCoinsIsEnabled = 3;
+    screen.CoinsNeededToSkipJob = 500;
 
     // The slow-motion wash: mid-grey over the road, under every widget.
     zx::RectTransform& wash = Element(engine, panel, "DesaturationWash", {0.5f, 0.5f}, {}, {});

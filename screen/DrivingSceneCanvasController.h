@@ -68,6 +68,18 @@ public:
     int coins = 0;
     /// The stored "numberOfGamesPlayed", read on the first frame.
     int numberOfGamesPlayed = 0;
+
+    // Tuning set in the scene.
+    /// Coins the end-of-run panel's watch-a-video strip pays.
+    int CoinsForAd = 0;
+    /// Price of a continue, in coins.
+    int CoinsToContinue = 0;
+    /// Finished runs before the end-of-run panel offers coins for a video.
+    int GamesBeforeWatchAdForCoinsIsEnabled = 0;
+    /// Price of skipping a failed job, in coins.
+    int CoinsNeededToSkipJob = 0;
+    /// Coins of a share of the score.
+    static constexpr int CoinsForBragging = 100;
     /// Cooldown of the bomb pick-up sounds, seconds of game time.
     float timeUntilNextCollectedBomb = 0.0f;
     /// The first frame's set-up ran.
@@ -144,14 +156,14 @@ public:
     /// popup shows.
     zx::Routine WaitDiscountingPopupTime(float duration, std::function<void()> action);
     /// The compendium's powerups not yet unlocked, in compendium order.
-    std::vector<std::shared_ptr<Powerup>> GetLockedPowerups() const;
+    std::vector<std::shared_ptr<Powerup>> GetLockedPowerups() const override;
     /// Empties the chosen powerups.
-    void ResetActivePowerups();
+    void ResetActivePowerups() override;
 
     void StartDrivingForTheFirstTime() override;
     /// Enters the pregame stage, once: bomb counter, store and home buttons, touch area, and the
     /// powerup panel from the third job on.
-    void ShowPregame();
+    void ShowPregame() override;
     /// The scene's start, once, after the car is built: score texts, the HUD by the mode's
     /// bits, then the fuel check with the pregame as its continuation.
     void StartScene();
@@ -159,7 +171,7 @@ public:
     static constexpr const char* kArcadeGreeting =
         "This is the tough drivers' playground.\nRule the road and win big prizes!";
     /// Hides the home and store buttons.
-    void HideStoreButton();
+    void HideStoreButton() override;
     /// The warning after a canister is spent, and the error when spending failed.
     static constexpr const char* kNoFuelFeedbackWarning =
         "No visual/audio feedback for fuel deduction";
@@ -189,7 +201,7 @@ public:
     void IncrementContextualCoinCounter(zx::Vec2 screenPosition, int score,
                                         bool showPlusOneIcon) override;
     /// Hides the plus labels and resets their text to "+1".
-    void disablePlusOne();
+    void disablePlusOne() override;
     /// Counts the wallet up by n over 0.5 s; the stored total takes n at once.
     void IncrementCoins(int n);
     /// Once no chase runs, counts 3 s down on SkipJobCounter and ends the run; a chase meanwhile

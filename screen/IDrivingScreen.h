@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 
 namespace Zandrix {
+
+class Powerup;
 
 /// The driving screen's operations that the road, the player's car, the traffic and the frame
 /// call; served by DrivingSceneCanvasController.
@@ -48,6 +52,47 @@ public:
     virtual void ShowContinueScreen(bool busted) = 0;
     /// A car of the catalogue is still to be won.
     virtual bool HaveCarToUnlock() = 0;
+    /// Enters the pregame stage, once.
+    virtual void ShowPregame() = 0;
+    /// Hides the home and store buttons.
+    virtual void HideStoreButton() = 0;
+    /// Hides the plus labels.
+    virtual void disablePlusOne() = 0;
+    /// The powerups still locked, in compendium order.
+    virtual std::vector<std::shared_ptr<Powerup>> GetLockedPowerups() const = 0;
+    /// Empties the chosen powerups.
+    virtual void ResetActivePowerups() = 0;
+
+    // The continue offer, the end of a run and the exits; empty until they are built.
+    /// The continue countdown ran out.
+    virtual void ContinueTimerRanOut() {}
+    /// A video offered for a continue or for coins failed.
+    virtual void addWasNotSuccessfull() {}
+    /// A new best outside a story run.
+    virtual bool ShouldShowHighscore() { return false; }
+    /// Pays the coins of a watched video.
+    virtual void earnCoinsFromAd() {}
+    /// Pays the coins of a share.
+    virtual void EarnCoinsFromBragging() {}
+    /// Stops the heat-level and traffic routines before the scene is left.
+    virtual void LeaveMainScene() {}
+    /// Goes to the home scene.
+    virtual void GoToStartMenu() {}
+
+    // The tutorial's prompts; empty until the tutorial is built.
+    virtual void UseThumbToDriveStage() {}
+    virtual void showAvoidHeadsOnCollisionToutorial() {}
+    virtual void showSideCollisionToutorial() {}
+    virtual void showSlowMotionToutorial() {}
+    virtual void showActivateWeaponToutorial() {}
+    virtual void showActivateWeaponToutorial_SecondMessage() {}
+    virtual void showCollectAmmoToutorial() {}
+    virtual void showEndToutorial() {}
+    virtual void showFingerWentUoStage() {}
+    virtual void deactivateFingerWentUpMessage() {}
+    virtual void hideTutorialUI() {}
+    virtual void StopCallAttentionToInputAreaSlowMotion() {}
+    virtual void StopCallAttentionToInputAreaMovement() {}
 };
 
 }  // namespace Zandrix
