@@ -144,6 +144,24 @@ zx::AudioClip Radio(uint32_t seed) {
     return t.ToClip("");
 }
 
+// A thunder clap: a sharp crack, then a low rumble that rolls and dies away.
+zx::AudioClip Thunder(uint32_t seed) {
+    Dice d{seed * 104729u};
+    const double len = d.Range(2.2f, 3.2f);
+    Track t(len);
+    Noise crack = Hiss(0.9f, 7000.0f, 300.0f, 14.0f, seed);
+    crack.lowHzEnd = 1200.0f;
+    t.Add(0, 0.4, crack);
+    Noise rumble = Hiss(1.0f, 260.0f, 25.0f, 1.1f, seed + 50);
+    rumble.attack = 0.08f;
+    rumble.release = 0.4f;
+    t.Add(0.05, len - 0.05, rumble);
+    const float rate = d.Range(2.5f, 4.5f);
+    t.Shape(0.05, len - 0.05,
+            [rate](double s) { return 0.65 + 0.35 * std::sin(s * rate * 6.2831853); });
+    return t.ToClip("", 0.9f);
+}
+
 zx::AudioClip Rain(bool heavy) {
     const double loop = 3.0, fade = 0.3;
     Track t(loop + fade);
@@ -434,6 +452,15 @@ void AddEffectRecipes(std::vector<SoundRecipe>& out) {
     Add(out, "Siren_Loop", Siren);
     for (uint32_t i = 1; i <= 8; ++i)
         Add(out, "Police_Radio_" + std::to_string(i), [i] { return Radio(i); });
+    // The opening police radio of a run, five calls of its own.
+    for (const char* line :
+         {"Radio_Subject_Reported", "Radio_All_Units_Condition", "Radio_Heading_Over_There",
+          "Radio_Vehicle_Matching_Description", "Radio_We_Are_At_The_Pursuit"}) {
+        const uint32_t seed = 20u + static_cast<uint32_t>(out.size());
+        Add(out, line, [seed] { return Radio(seed); });
+    }
+    for (uint32_t i = 1; i <= 3; ++i)
+        Add(out, "Thunder_" + std::to_string(i), [i] { return Thunder(i); });
     Add(out, "Rain_Loop", [] { return Rain(false); });
     Add(out, "Heavy_Rain_Loop", [] { return Rain(true); });
     Add(out, "Wind_Loop", Wind);

@@ -11,7 +11,8 @@ namespace Zandrix::Art {
 
 /// Every sound of the game, synthesised (22050 Hz, mono, 16 bit): effects such as
 /// "Engine_Loop", "Crash", "Explosion", "Coin_Collect", "Standard_Button_Sound",
-/// "Fuel_Refill_Single", "Fuel_Refill", "Siren_Loop", "Police_Radio_1".."8", and one music
+/// "Fuel_Refill_Single", "Fuel_Refill", "Siren_Loop", "Police_Radio_1".."8", the run's opening
+/// radio ("Radio_Subject_Reported"...), "Thunder_1".."3", and one music
 /// loop per car group named as the catalogue names them ("NormalMusic", "FireTruckMusic",
 /// ...). Sounds whose names end in "_Loop", and the music, loop seamlessly.
 std::vector<zx::AudioClip> GenerateSounds();

@@ -1,31 +1,15 @@
 #include "frame/GrowAndShrinkUIElement.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "frame/CoroutineHelper.h"
 #include "frame/GraphicExtensions.h"
+#include "frame/StepClock.h"
 #include "screen/DrivingSceneCanvasController.h"
 
 namespace Zandrix {
-namespace {
-
-// One step of the step clock: the physics step at real speed, also in slow motion.
-float StepClockDelta() {
-    return zx::Time::fixedDeltaTime() / zx::Time::timeScale();
-}
-
-float Eased(float fraction, MathUtils::Easer::Equations easer) {
-    const double e = MathUtils::Easer::DoEquation(fraction, easer);
-    return std::isnan(e) ? 1.0f : std::clamp(static_cast<float>(e), 0.0f, 1.0f);
-}
-
-}  // namespace
-
 void GrowAndShrinkUIElement::OnCreate() {
     if (!Rect)
         Rect = GetComponent<zx::RectTransform>();
@@ -127,10 +111,10 @@ zx::Routine GrowAndShrinkUIElement::GrowAndShrink(std::function<void()> step) {
         co_await zx::NextFixedStep{};
         if (!self)
             co_return;
-        elapsedTime += StepClockDelta();
+        elapsedTime += StepClock::Delta();
     }
     const float fraction = Duration > 0.0f ? elapsedTime / Duration : 1.0f;
-    SetScale(Eased(fraction, MovementEaser));
+    SetScale(StepClock::Blend(fraction, MovementEaser));
     if (fraction < 1.0f) {
         movement = StartStep(std::move(step));
         co_return;
@@ -153,11 +137,11 @@ zx::Routine GrowAndShrinkUIElement::HideRoutine() {
         co_await zx::NextFixedStep{};
         if (!self)
             co_return;
-        elapsedTime += StepClockDelta();
+        elapsedTime += StepClock::Delta();
         const float fraction = 2.0f * elapsedTime;
         if (zx::UIImage* image = GetComponent<zx::UIImage>())
             GraphicExtensions::SetTransparency(
-                *image, baseOpacity * (1.0f - Eased(fraction, MovementEaser)));
+                *image, baseOpacity * (1.0f - StepClock::Blend(fraction, MovementEaser)));
         if (fraction >= 1.0f) {
             gameObject().SetActive(false);
             co_return;

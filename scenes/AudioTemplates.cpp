@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "frame/Audio.h"
 #include "frame/AudioHolder.h"
+#include "frame/NormalGameSoundFlow.h"
 #include "frame/RainsSoundsHolder.h"
 #include "frame/ResourceLoader.h"
 #include "frame/UISounds.h"
@@ -119,6 +120,17 @@ void BuildAudio(zx::Engine& engine, zx::GameObject& root) {
 
     auto& horns = rig.Holder<CarHornHolder>("Car Horns");
     horns.CarHorns = rig.Sources("Horn", {"Horn_1", "Horn_2", "Horn_3"});
+
+    auto& flow = rig.Holder<NormalGameSoundFlow>("Normal Game Sound Flow");
+    flow.chaseSiren = rig.Source("Chase Siren", "Siren_Loop", true, 0.6f);
+    flow.radioSubjectReported = rig.Source("Radio Subject Reported", "Radio_Subject_Reported");
+    flow.radioAllUnitsCondition =
+        rig.Source("Radio All Units Condition", "Radio_All_Units_Condition");
+    flow.radioHeadingOverThere = rig.Source("Radio Heading Over There", "Radio_Heading_Over_There");
+    flow.radioVehicleMatchingDescription =
+        rig.Source("Radio Vehicle Matching Description", "Radio_Vehicle_Matching_Description");
+    flow.radioWeAreAtThePursuit =
+        rig.Source("Radio We Are At The Pursuit", "Radio_We_Are_At_The_Pursuit");
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "road/LaneBankSpawner.h"
 #include "road/LaneOccupationChecker.h"
 #include "road/LaneSpawn.h"
-#include "road/LightningFlashes.h"
 #include "road/PlayableVehicle.h"
 #include "road/PlayableVehicleLibrary.h"
 #include "road/Road.h"
@@ -33,6 +32,7 @@
 #include "road/effects/SkidMarksTest.h"
 #include "road/effects/VehicleFollower.h"
 #include "road/player/VehicleController.h"
+#include "scenes/LightningRig.h"
 #include "traffic/PropSpawn.h"
 
 namespace Zandrix {
@@ -52,7 +52,6 @@ constexpr int kCarOrder = 10;
 constexpr int kTintOrder = 50;
 constexpr int kWeatherOrder = 55;
 constexpr int kHeadlightOrder = 60;
-constexpr int kLightningOrder = 70;
 // The y size of a car's front and back strips, in sprite units.
 constexpr float kStripDepth = 0.12f;
 
@@ -437,11 +436,7 @@ void RegisterEnvironment(zx::Engine& engine) {
         lights.SetActive(false);
         env.NightStreetLights = &lights;
 
-        zx::GameObject& flash = Child(root, "FlashManager");
-        Overlay(engine, flash, screen, zx::Color(1.0f, 1.0f, 1.0f, 0.0f), kLightningOrder);
-        flash.AddComponent<LightningFlashes>();
-        flash.SetActive(false);
-        env.FlashManager = &flash;
+        env.FlashManager = &BuildLightning(engine, root);
 
         zx::GameObject& sign = Child(root, "Sign", {0.0f, 0.0f, 0.0f});
         sign.AddComponent<SignLayerFix>();

@@ -53,7 +53,9 @@ protected:
     void SetUp() override {
         window = &engine->GetSystem<zx::Window>();
         ASSERT_TRUE(window->Open(zx::WindowConfig{}));
-        zx::Random::InitState(7);
+        // A seed on which the lane bank comes outside a chase: the chase vignette would tint the
+        // verges it measures.
+        zx::Random::InitState(8);
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "frame/UIElementFade.h"
+
+namespace Zandrix {
+
+/// A fade of one text or image whose enabling fades it out (with PlayOnWake).
+class FadeOutUIElement : public UIElementFade {
+public:
+    void OnEnabled() override;
+};
+
+}  // namespace Zandrix
