@@ -5,6 +5,7 @@
 #include "scenes/FrameScenes.h"
 #include "scenes/GameSetup.h"
 #include "scenes/ManagerTemplates.h"
+#include "scenes/MenuTemplates.h"
 
 namespace Zandrix {
 
@@ -23,7 +24,8 @@ void RegisterBootScene(zx::Engine& engine) {
                                   ManagerTemplateNames::VehicleFactory,
                                   ManagerTemplateNames::PropSpawner,
                                   ManagerTemplateNames::HeatLevelManager,
-                                  ManagerTemplateNames::JobManager};
+                                  ManagerTemplateNames::JobManager,
+                                  MenuTemplateNames::LoadingScreen};
         // Last in the scene, so the managers exist before the home scene is asked for.
         engine.CreateObject("Loader").AddComponent<Loader>();
     });

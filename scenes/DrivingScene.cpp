@@ -21,6 +21,7 @@
 #include "frame/CameraBlur.h"
 #include "frame/CameraDesaturator.h"
 #include "frame/CanvasDesaturator.h"
+#include "frame/FadeImageInAndOut.h"
 #include "frame/GameManager.h"
 #include "frame/GrowAndShrinkUIElement.h"
 #include "frame/Loader.h"
@@ -391,6 +392,13 @@ void BuildInterface(zx::Engine& engine) {
     Label(Child(engine, doubler.gameObject(), "Label"), "x2", 40);
     doubler.gameObject().SetActive(false);
     screen.CoinDoublerIndicatorImage = &doubler.gameObject();
+    // The scene fader lies over everything else.
+    zx::RectTransform& black = Element(engine, panel, "BlackImage", {0.5f, 0.5f}, {}, {});
+    black.Stretch();
+    auto& fader = canvasObject.AddComponent<FadeImageInAndOut>();
+    fader.BlackImage = &Image(black.gameObject(), zx::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    fader.FadeOutOfSceneSpeed = 2.0f;
+    fader.FadeIntoSceneSpeed = 2.0f;
 
     canvasObject.AddComponent<DrivingSceneStarter>();
 }

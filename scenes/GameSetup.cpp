@@ -5,6 +5,7 @@
 #include "scenes/FrameScenes.h"
 #include "scenes/InterfaceTemplates.h"
 #include "scenes/ManagerTemplates.h"
+#include "scenes/MenuTemplates.h"
 #include "scenes/PoliceTemplates.h"
 #include "scenes/VehicleCatalogue.h"
 
@@ -24,6 +25,7 @@ void RegisterGame(zx::Engine& engine, const LaunchOptions& /*options*/) {
     RegisterInterfaceTemplates(engine);
     RegisterDrivingScene(engine, catalogue);
     RegisterPoliceTemplates(engine);
+    RegisterMenuTemplates(engine);
 }
 
 }  // namespace Zandrix
