@@ -5,6 +5,7 @@
 #include "scenes/FrameScenes.h"
 #include "scenes/InterfaceTemplates.h"
 #include "scenes/ManagerTemplates.h"
+#include "scenes/MenuScenes.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/PoliceTemplates.h"
 #include "scenes/VehicleCatalogue.h"
@@ -26,6 +27,7 @@ void RegisterGame(zx::Engine& engine, const LaunchOptions& /*options*/) {
     RegisterDrivingScene(engine, catalogue);
     RegisterPoliceTemplates(engine);
     RegisterMenuTemplates(engine);
+    RegisterMenuScenes(engine);
 }
 
 }  // namespace Zandrix

@@ -88,8 +88,9 @@ TEST_F(BootTest, TapsSwitchThroughThePreloadsAndBackWalksTheHistory) {
 
 TEST_F(BootTest, EveryPlaceholderShowsItsNameAndLeavesByATap) {
     Frames(3);
-    for (const char* scene : {"start", "Arcade Reward Deck Win Card Scene", "carStore", "intro",
-                              "winacar", "freeCash", "settings", "prize"}) {
+    // "intro" and "settings" are real scenes (tests/e2e/menus).
+    for (const char* scene : {"start", "Arcade Reward Deck Win Card Scene", "carStore", "winacar",
+                              "freeCash", "prize"}) {
         engine->LoadScene(scene);
         Frames(2);
         EXPECT_EQ(Title(), scene);
