@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,6 +22,7 @@
 #include "scenes/MenuTemplates.h"
 #include "screen/RavavCanvas.h"
 #include "support/EngineTest.h"
+#include "support/InMemoryServices.h"
 
 namespace {
 
@@ -35,26 +33,12 @@ using Keys = Preferences::Keys;
 // store and analytics.
 class MenuScenesTest : public zxtest::EngineTest {
 protected:
-    std::string tempRoot;
-
     MenuScenesTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zandrix-menus-XXXXXX").string();
-        tempRoot = ::mkdtemp(pattern.data());
-        zx::ServicesConfig config;
-        config.headless = true;
-        config.inMemory = true;
-        config.dataDir = tempRoot;
-        engine->GetSystem<zx::Services>().Configure(config);
+        zxtest::UseInMemoryServices(*engine);
         engine->GetSystem<zx::AudioSystem>().UseRecordingBackend();
         RegisterPlaceholderScenes(*engine);
         RegisterMenuTemplates(*engine);
         RegisterMenuScenes(*engine);
-    }
-    ~MenuScenesTest() override {
-        engine.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(tempRoot, ec);
     }
     std::string Active() const { return engine->activeScene()->name; }
     int IntroStarts() {

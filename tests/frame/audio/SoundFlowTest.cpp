@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -21,6 +18,7 @@
 #include "road/player/VehicleController.h"
 #include "scenes/AudioTemplates.h"
 #include "support/EngineTest.h"
+#include "support/InMemoryServices.h"
 
 namespace {
 
@@ -29,27 +27,14 @@ using namespace Zandrix;
 // The game's "Audio" rig, with its sound flow, on the recording backend.
 class SoundFlowTest : public zxtest::EngineTest {
 protected:
-    std::string tempRoot;
     zx::RecordingAudioBackend* rec = nullptr;
 
     SoundFlowTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zandrix-flow-XXXXXX").string();
-        tempRoot = ::mkdtemp(pattern.data());
-        zx::ServicesConfig config;
-        config.headless = true;
-        config.inMemory = true;
-        config.dataDir = tempRoot;
-        engine->GetSystem<zx::Services>().Configure(config);
+        zxtest::UseInMemoryServices(*engine);
         auto& audio = engine->GetSystem<zx::AudioSystem>();
         audio.UseRecordingBackend();
         rec = audio.recording();
         RegisterAudioTemplates(*engine);
-    }
-    ~SoundFlowTest() override {
-        engine.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(tempRoot, ec);
     }
     VehicleController& StartRun(bool effects) {
         Preferences::SetBool(Preferences::Keys::IsSFXActive, effects);
