@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/NotificationsService.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "frame/SceneHandle.h"
@@ -28,7 +29,7 @@ void PushBehaviour::OnStart() {
     if (!scene || scene->name != SceneNameOf(SceneHandle::Home) || IsFreeCashFreebieTime())
         return;
     if (HomeSceneCanvasController && HomeSceneCanvasController->CollectYourPaymentButton)
-        HomeSceneCanvasController->CollectYourPaymentButton->SetActive(false);
+        HomeSceneCanvasController->CollectYourPaymentButton->gameObject().SetActive(false);
     RescheduleNotifications();
 }
 
