@@ -29,8 +29,7 @@ void CallAttentionToMovement::MergeIntoInputArea() {
 zx::Routine CallAttentionToMovement::Sweep() {
     for (;;) {
         co_await zx::NextFixedStep{};
-        elapsedTime += StepClock::Delta();
-        const float fraction = loopTime > 0.0f ? elapsedTime / loopTime : 1.0f;
+        const float fraction = StepClock::Advance(elapsedTime, loopTime);
         if (Rect && FarLeftMarker && FarRightMaker) {
             const zx::Vec2 left = FarLeftMarker->anchoredPosition;
             const zx::Vec2 right = FarRightMaker->anchoredPosition;

@@ -52,8 +52,7 @@ zx::Routine FadeUIElement::HalfStep(bool fadingIn) {
             zx::Log::Error(name() + ": nothing to fade (no graphic)");
             co_return;
         }
-        elapsedTime += StepClock::Delta();
-        fraction = HalfStepDuration > 0.0f ? elapsedTime / HalfStepDuration : 1.0f;
+        fraction = StepClock::Advance(elapsedTime, HalfStepDuration);
         const float e = StepClock::Blend(fraction, MovementEaser);
         Graphic->SetAlpha(fadingIn ? e : 1.0f - e);
     }

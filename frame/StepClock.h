@@ -13,6 +13,12 @@ namespace Zandrix {
 struct StepClock {
     /// Real seconds one physics step stands for.
     static float Delta() { return zx::Time::fixedDeltaTime() / zx::Time::timeScale(); }
+    /// Adds one step to elapsed (seconds) and returns elapsed / duration, 1 for a duration of
+    /// 0 or less.
+    static float Advance(float& elapsed, float duration) {
+        elapsed += Delta();
+        return duration > 0.0f ? elapsed / duration : 1.0f;
+    }
     /// The eased fraction limited to 0..1, as the routine builders blend: a NaN (a zero
     /// duration) counts as the end.
     static float Blend(float fraction, MathUtils::Easer::Equations easer) {

@@ -42,8 +42,7 @@ zx::Routine UIElementFade::Fade(bool fadingIn, std::function<void()> post) {
             zx::Log::Error(name() + ": nothing to fade (no text or image)");
             co_return;
         }
-        elapsedTime += StepClock::Delta();
-        fraction = Duration > 0.0f ? elapsedTime / Duration : 1.0f;
+        fraction = StepClock::Advance(elapsedTime, Duration);
         const float e = StepClock::Blend(fraction, MovementEaser);
         element->SetAlpha(fadingIn ? e : 1.0f - e);
     }
