@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/AsyncSceneLoaderHub.h"
 #include "frame/CoroutineRunner.h"
+#include "frame/Preferences.h"
 #include "frame/StartUp.h"
+#include "progression/HomeSceneCanvasController.h"
 #include "scenes/GameSetup.h"
 #include "scenes/PlaceholderScene.h"
 #include "support/EngineTest.h"
@@ -23,6 +26,8 @@ protected:
         Zandrix::LaunchOptions options;
         options.headless = true;
         Zandrix::RegisterGame(*engine, options);
+        // A returning player: the home stays (a first run goes on to the intro).
+        Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, true);
         engine->LoadScene(Zandrix::kBootSceneIndex);
     }
     std::string Active() const { return engine->activeScene()->name; }
@@ -31,9 +36,12 @@ protected:
         auto* shown = engine->FindFirstOfType<Zandrix::PlaceholderScene>();
         return shown ? shown->title : std::string("(none)");
     }
+    // At home, the story button.
     void Tap() const {
         if (auto* shown = engine->FindFirstOfType<Zandrix::PlaceholderScene>())
             shown->OnTap();
+        else if (auto* home = Zandrix::HomeSceneCanvasController::Instance())
+            home->StartStoryModeButton->onClick.Invoke();
     }
     // The back step; the driving scene is real, so there it goes through the hub.
     void Back() const {
@@ -59,7 +67,7 @@ TEST_F(BootTest, TheBootSceneLeadsToStartWithTheManagersAlive) {
     EXPECT_EQ(heat->gameObject().scene()->name, "DontDestroyOnLoad");
     EXPECT_EQ(heat->HeatLevelLibrary->HeatLevels.size(), 8u);
     EXPECT_TRUE(log.Contains("Loaded Heat Levels via streaming assets file."));
-    EXPECT_EQ(Title(), "start");
+    EXPECT_NE(Zandrix::HomeSceneCanvasController::Instance(), nullptr) << "the real home";
     EXPECT_EQ(log.Count(zx::LogLevel::Error), 0);
 }
 
@@ -88,9 +96,9 @@ TEST_F(BootTest, TapsSwitchThroughThePreloadsAndBackWalksTheHistory) {
 
 TEST_F(BootTest, EveryPlaceholderShowsItsNameAndLeavesByATap) {
     Frames(3);
-    // "intro" and "settings" are real scenes (tests/e2e/menus).
-    for (const char* scene : {"start", "Arcade Reward Deck Win Card Scene", "carStore", "winacar",
-                              "freeCash", "prize"}) {
+    // "start", "intro" and "settings" are real scenes (tests/e2e/menus, tests/progression/home).
+    for (const char* scene :
+         {"Arcade Reward Deck Win Card Scene", "carStore", "winacar", "freeCash", "prize"}) {
         engine->LoadScene(scene);
         Frames(2);
         EXPECT_EQ(Title(), scene);
@@ -105,7 +113,7 @@ TEST_F(BootTest, ScriptedTouchesAndEscapeDriveThePlaceholders) {
     Frames(3);
     zx::InputScript script;
     script
-        .Tap(0, 1, {540, 300})          // start -> car store
+        .Tap(0, 1, {540, 300})          // the home's story button -> car store
         .Press(3, zx::KeyCode::Escape)  // back from the car store: home
         .Tap(6, 1, {540, 300})          // start -> car store
         .Tap(9, 1, {540, 300});         // car store -> driving
@@ -116,11 +124,28 @@ TEST_F(BootTest, ScriptedTouchesAndEscapeDriveThePlaceholders) {
         EXPECT_EQ(Active(), scene);
         if (scene == "main")
             break;  // the real driving scene, not a placeholder
+        if (scene == "start")
+            continue;  // the real home
         auto* text = engine->FindFirstOfType<zx::Text>();
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text, scene) << "each placeholder shows its name";
     }
     EXPECT_EQ(log.Count(zx::LogLevel::Error), 0);
+}
+
+// A first run (no tutorial finished, no car): the home leads on to the intro, through its
+// preload.
+TEST(BootFirstRunTest, AFreshStoreGoesFromTheHomeToTheIntro) {
+    zx::LogCapture log;
+    zx::Engine engine;
+    zxtest::UseShippedContent(engine);
+    Zandrix::LaunchOptions options;
+    options.headless = true;
+    Zandrix::RegisterGame(engine, options);
+    engine.LoadScene(Zandrix::kBootSceneIndex);
+    engine.RunFrames(12, 1.0f / 60.0f);
+    EXPECT_EQ(engine.activeScene()->name, "intro");
+    EXPECT_FALSE(log.Contains(zx::LogLevel::Error, "syncronously"));
 }
 
 }  // namespace

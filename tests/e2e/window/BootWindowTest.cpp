@@ -5,6 +5,7 @@
 
 #include "engine/render/Window.h"
 #include "frame/AsyncSceneLoaderHub.h"
+#include "frame/Preferences.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineTest.h"
 #include "support/ShippedContent.h"
@@ -20,6 +21,8 @@ protected:
         ASSERT_TRUE(window->Open(zx::WindowConfig{}));
         zxtest::UseShippedContent(*engine);
         Zandrix::RegisterGame(*engine, Zandrix::LaunchOptions{});
+        // A returning player, so the home stays; a click in the lower middle is its story button.
+        Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, true);
         engine->LoadScene(Zandrix::kBootSceneIndex);
     }
     std::string Active() const { return engine->activeScene()->name; }
