@@ -179,8 +179,13 @@ void RegisterInterfaceTemplates(zx::Engine& engine) {
         engine, Names::UnlockSurvivalModePopup, "Arcade Mode Unlocked!",
         "Arcade runs are open: chase the high score.", "Let's go");
     RegisterFuelPopups(engine);
-    RegisterClosingPopup<BuySurvivalModePopup>(engine, Names::BuySurvivalModePopup, "Arcade Mode",
-                                               "Finish more jobs to unlock arcade runs.", "Close");
+    RegisterPopup<BuySurvivalModePopup>(
+        engine, Names::BuySurvivalModePopup, "Arcade Mode", BuySurvivalModePopup::kLockText,
+        "Close", [](BuySurvivalModePopup& popup, PopupParts parts) {
+            popup.CloseButton = &parts.answer;
+            if (zx::Transform* description = parts.panel.transform().Find("Description"))
+                popup.LockText = description->gameObject().GetComponent<zx::Text>();
+        });
     RegisterClosingPopup<RewardTierUnlockedPopup>(engine, Names::RewardTierUnlockedPopup,
                                                   "New Cars!", "A new tier of cars can now be won.",
                                                   "Great");

@@ -10,17 +10,20 @@
 #include "engine/services/MemoryAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frame/AsyncSceneLoaderHub.h"
 #include "frame/FlagsHelper.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
+#include "progression/BuySurvivalModePopup.h"
 #include "progression/Fuel.h"
 #include "progression/HomeSceneCanvasController.h"
 #include "progression/JobManager.h"
 #include "progression/UnlockHomeButton.h"
 #include "scenes/FrameScenes.h"
+#include "scenes/InterfaceTemplates.h"
 #include "support/EngineTest.h"
 #include "support/InMemoryServices.h"
 
@@ -50,6 +53,7 @@ protected:
             H::CarStore, H::FreeCash, H::Intro};
         zx::GameObject& root = engine->CreateObject("Home");
         root.SetActive(false);
+        root.AddComponent<zx::Canvas>();  // popups open on it
         auto& home = root.AddComponent<HomeSceneCanvasController>();
         auto text = [&](const char* name) {
             return &engine->CreateObject(name).AddComponent<zx::Text>();
@@ -160,6 +164,21 @@ TEST_F(HomeSceneTest, OnlyAFirstRunWithoutACarGoesToTheIntro) {
         EXPECT_EQ(Active(), row.arrives);
         EXPECT_FALSE(log.Contains(zx::LogLevel::Error, "syncronously")) << "a release";
     }
+}
+
+TEST_F(HomeSceneTest, TheLockedArcadeButtonNamesTheJobThatOpensIt) {
+    RegisterInterfaceTemplates(*engine);
+    Preferences::SetBool(Keys::IsTutorialFinished, true);
+    HomeSceneCanvasController& home = Start(9);
+    ASSERT_TRUE(Shown(home.LockedSurvivalModeButton));
+    home.LockedSurvivalModeButton->onClick.Invoke();
+    Frames(2);
+    auto* popup = engine->FindFirstOfType<BuySurvivalModePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->LockText->text, "Finish job 10 to unlock");
+    popup->CloseButton->onClick.Invoke();
+    Frames(30);
+    EXPECT_EQ(engine->FindFirstOfType<BuySurvivalModePopup>(), nullptr) << "closed";
 }
 
 TEST_F(HomeSceneTest, TheArcadeRevealRunsOnce) {
