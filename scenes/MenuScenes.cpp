@@ -107,6 +107,7 @@ void BuildHome(zx::Engine& engine) {
     canvas.SetActive(false);  // the controller's buttons are set before it is created
     auto& home = canvas.AddComponent<HomeSceneCanvasController>();
     home.PushBehaviour = &root.AddComponent<PushBehaviour>();
+    home.PushBehaviour->HomeSceneCanvasController = &home;
 
     zx::GameObject& music = engine.CreateObject("Music");
     music.transform().SetParent(&root.transform(), false);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/services/NotificationsService.h"
+#include "engine/ui/Button.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "frame/PushBehaviour.h"
@@ -34,7 +35,7 @@ protected:
                 zx::GameObject& button = engine->CreateObject("CollectYourPaymentButton");
                 button_ = &button;
                 auto& home = engine->CreateObject("Home").AddComponent<HomeSceneCanvasController>();
-                home.CollectYourPaymentButton = &button;
+                home.CollectYourPaymentButton = &button.AddComponent<zx::Button>();
                 auto& push = engine->CreateObject("Push").AddComponent<PushBehaviour>();
                 push.HomeSceneCanvasController = &home;
             });
