@@ -67,8 +67,9 @@ using H = SceneHandle;
 
 // The traffic director stands above the screen and its rows ride with it; the game manager
 // sets it back to this place when the world restarts and moves it 25.5 units down when the
-// world stops. The rows keep clear of the back despawn trigger (y -12.5 to -8.5), which would
-// take them, in both places: ahead at 10 (then -15.5), behind at -7 (then -32.5).
+// world stops. The rows keep clear of the back despawn trigger (y -21.5 to -17.5), which would
+// take them, in both places: ahead at 10 (then -15.5), behind at -7 (then -32.5). The busting
+// police start 3 above the moved row ahead (-12.5), off screen and clear of that trigger.
 constexpr zx::Vec3 kTrafficDirectorPosition{0.0f, 15.0f, 0.0f};
 constexpr float kLaneRowAheadY = 10.0f;
 constexpr float kLaneRowBehindY = -7.0f;
