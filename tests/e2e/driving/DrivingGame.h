@@ -28,6 +28,7 @@
 #include "traffic/CarSpawner.h"
 #include "traffic/HeatLevelManager.h"
 #include "traffic/PoliceFollower.h"
+#include "traffic/PoliceRodeBlock.h"
 
 namespace drivingtest {
 
@@ -115,15 +116,21 @@ inline zx::Vec2 StartAreaMiddle(zx::Engine& engine) {
             0.15f * static_cast<float>(input.screenHeight())};
 }
 
-/// The player's answer to the chase in runs that do not steer: a stopper or chaser that has
-/// stayed within reach of the car (3 units) for two seconds is shoved off the road. A car that
-/// never steers would otherwise keep them on the screen for good, and the wave never clears.
+/// The player's answer to the chase in runs that do not steer: a police car of the wave (a
+/// stopper, a chaser, a roadblock car) that has stayed within reach of the car (3 units) for
+/// two seconds is shoved off the road. A car that never steers would otherwise keep them on
+/// the screen for good (a stopper settles ahead of it, a chaser presses on it, a wreck pushed
+/// ahead of an invincible car holds a roadblock car), and the wave never clears.
 class PoliceShover {
 public:
     /// Call once a frame; the number of police cars shoved off so far.
     int Frame(zx::Engine& engine, const Zandrix::VehicleController& car) {
         const zx::Vec3 at = car.transform().position();
-        for (Zandrix::PoliceFollower* police : engine.FindAllOfType<Zandrix::PoliceFollower>()) {
+        for (Zandrix::AutonomousVehicle* police :
+             engine.FindAllOfType<Zandrix::AutonomousVehicle>()) {
+            if (!dynamic_cast<Zandrix::PoliceFollower*>(police) &&
+                !dynamic_cast<Zandrix::PoliceRodeBlock*>(police))
+                continue;
             zx::GameObject& o = police->gameObject();
             if ((o.transform().position() - at).Length() > 3.0f) {
                 near_.erase(&o);

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "engine/physics/RigidBody.h"
+#include "road/EnemyDestroyerCollider.h"
 #include "road/effects/SkidMarksTest.h"
+#include "screen/GameplayMessages.h"
 #include "traffic/PlayerBustedPolice.h"
 #include "traffic/PoliceChaser.h"
 #include "traffic/PoliceFollower.h"
+#include "traffic/PoliceVehicle.h"
 #include "traffic/TrafficFixture.h"
 
 namespace {
@@ -193,6 +196,23 @@ TEST_F(PoliceVehicleTest, TheWreckStopsEveryChaserAndTheStandingRoadHoldsThem) {
     Frames(3);
     for (PoliceChaser* chaser : {left, rear})
         EXPECT_NEAR(chaser->GetComponent<zx::RigidBody>()->velocity().Length(), 0.0f, 1e-4f);
+}
+
+TEST_F(PoliceVehicleTest, APoliceCarGoneHidesTheFirstChaseHintAndCountsAsDestroyed) {
+    auto& messages = engine->CreateObject("Messages").AddComponent<Zandrix::GameplayMessages>();
+    zx::GameObject& hint = engine->CreateObject("First Chase Hint");
+    messages.FirstPoliceChaseMessage = &hint;
+    screen->gameplayMessages = &messages;
+    for (const char* role : {"Follower", "Chaser"}) {
+        hint.SetActive(true);
+        auto* police = SpawnPolice<Zandrix::PoliceVehicle>(role, 0, 4.0f);
+        ASSERT_NE(police, nullptr) << role;
+        const int destroyed = Zandrix::EnemyDestroyerCollider::CarsDestroyed();
+        engine->Destroy(police->gameObject());
+        Frames(1);
+        EXPECT_FALSE(hint.activeSelf()) << role;
+        EXPECT_EQ(Zandrix::EnemyDestroyerCollider::CarsDestroyed() - destroyed, 1) << role;
+    }
 }
 
 // ---- Busting cars ----------------------------------------------------------------------------
