@@ -79,22 +79,8 @@ void PoliceFollower::OnCollisionEnter(const zx::Collision&) {
 }
 
 zx::Routine PoliceFollower::Stop(float waitTime) {
-    co_await zx::WaitSeconds{waitTime};
-    isDriftingFromCollision = false;
-    zx::RigidBody* body = FindBody();
-    const zx::Vec2 velocity = body ? body->velocity() : zx::Vec2{};
-    const float initialForward = velocity.y + RoadSpeed();
-    const float initialLateral = velocity.x;
-    float elapsed = 0.0f;
-    while (isWrecked && elapsed < 0.5f) {
-        co_await zx::NextFixedStep{};
-        elapsed += zx::Time::fixedDeltaTime();
-        VehicleForwardSpeed = zx::math::Lerp(initialForward, 0.0f, elapsed * 2.0f);
-        vehicleLateralSpeed = zx::math::Lerp(initialLateral, 0.0f, elapsed * 2.0f);
-    }
-    VehicleForwardSpeed = vehicleLateralSpeed = 0.0f;
-    if (zx::RigidBody* b = FindBody())
-        b->SetAngularVelocity(0.0f);
+    // The traffic's own stop: a wrecked stopper is brought to a halt over 0.5 s.
+    return AutonomousVehicle::Stop(waitTime);
 }
 
 }  // namespace Zandrix

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "e2e/driving/DrivingGame.h"
+#include "e2e/driving/SeededRunTest.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Random.h"
@@ -30,27 +31,19 @@ namespace {
 
 using Zandrix::VehicleController;
 
-class BustedPoliceRunTest : public zxtest::EngineTest {
+class BustedPoliceRunTest : public drivingtest::SeededRunTest {
 protected:
     void SetUp() override {
         engine->GetSystem<zx::AudioSystem>().UseRecordingBackend();
-        drivingtest::SetUpDrivingGame(*engine);
-        zx::Random::InitState(20261227u);
-        engine->LoadScene(Zandrix::kDrivingSceneName);
-        Frames(3);
-        car = VehicleController::Instance();
-        ASSERT_NE(car, nullptr);
-        Zandrix::Bus::Instance().ChasingStarted += [this] { ++started; };
+        SeededRunTest::SetUp();
+        if (HasFatalFailure())
+            return;
         Zandrix::Bus::Instance().Wrecked += [this] { ++wrecks; };
+        Zandrix::Bus::Instance().ChasingStarted += [this] { ++started; };
         Zandrix::Bus::Instance().ChasingStop += [this] {
             ++stopped;
             stoppedAt = zx::Time::time();
         };
-        engine->GetSystem<zx::Input>().Play(
-            zx::InputScript().TouchDown(0, 1, drivingtest::StartAreaMiddle(*engine)));
-        Frames(2);
-        ASSERT_FALSE(car->prePlay) << "the touch starts the run";
-        car->InvencibleMode = true;
     }
 
     float VignetteAlpha() const {
@@ -66,7 +59,6 @@ protected:
         return recording ? recording->CountOf("Skid_1") + recording->CountOf("Skid_2") : -1;
     }
 
-    VehicleController* car = nullptr;
     int started = 0;
     int stopped = 0;
     int wrecks = 0;
