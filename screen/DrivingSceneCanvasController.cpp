@@ -38,7 +38,7 @@
 #include "road/pickups/bombsSpawner.h"
 #include "road/pickups/coinsSpawner.h"
 #include "road/player/VehicleController.h"
-#include "screen/BombsBar.h"
+#include "screen/BombsGauge.h"
 #include "screen/ContextualBombCounter.h"
 #include "screen/DamageText.h"
 #include "screen/GameplayMessages.h"

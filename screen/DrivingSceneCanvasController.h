@@ -20,7 +20,7 @@ class UIImage;
 namespace Zandrix {
 
 class UIApproachingIndicatorOverseer;
-class BombsBar;
+class BombsGauge;
 class ContextualBombCounter;
 class DamageText;
 class GrowAndShrinkUIElement;
@@ -122,7 +122,7 @@ public:
     zx::Ref<zx::GameObject> ContinuePanel;
     /// The red damage overlay.
     zx::Ref<zx::UIImage> RedOverlay;
-    zx::Ref<BombsBar> BombsBarDisplay;
+    zx::Ref<BombsGauge> BombsBarDisplay;
     zx::Ref<Zandrix::HPGauge> HPGauge;
     zx::Ref<GameplayMessages> gameplayMessages;
     zx::Ref<Zandrix::UIApproachingIndicatorOverseer> ApproachingIndicatorOverseer;
