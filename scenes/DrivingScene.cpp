@@ -230,6 +230,7 @@ void BuildInterface(zx::Engine& engine) {
     zx::RectTransform& touch =
         Element(engine, panel, "TouchAreaIndicator", {0.5f, 0.0f}, {0.0f, 140.0f}, {220.0f, 60.0f});
     Image(touch.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.25f));
+    AddTouchAreaHints(engine, touch.gameObject());
     screen.TouchAreaIndicator = &touch.gameObject();
 
     zx::RectTransform& fire =
@@ -304,18 +305,8 @@ void BuildInterface(zx::Engine& engine) {
     screen.BombsBarDisplay = &BuildBombsGauge(engine, panel);
     screen.ContextualBombCounter = &BuildContextualBombCounter(engine, panel);
 
-    zx::GameObject& hints = Child(engine, panel, "GameplayMessages");
-    auto& messages = hints.AddComponent<GameplayMessages>();
-    auto hint = [&](const char* name, const char* text) {
-        zx::RectTransform& box = Element(engine, hints, name, {0.5f, 0.75f}, {}, {900.0f, 120.0f});
-        Label(box.gameObject(), text, 44);
-        box.gameObject().SetActive(false);
-        return &box.gameObject();
-    };
-    messages.FirstPoliceChaseMessage = hint("FirstPoliceChaseMessage", "The police are on you!");
-    messages.LongTimeWithoutHittingCarsMessage =
-        hint("LongTimeWithoutHittingCarsMessage", "Hit cars to score!");
-    screen.gameplayMessages = &messages;
+    screen.gameplayMessages = &BuildGameplayMessages(engine, panel);
+    BuildDamageTexts(engine, panel);
     auto& signs = BuildHazardSigns(engine, panel);
     screen.ApproachingIndicatorOverseer = &signs;
     // The heat banner slides in from the left, stays in the upper third and leaves to the right.

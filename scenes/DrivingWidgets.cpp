@@ -7,12 +7,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "frame/CallAttentionToMovement.h"
 #include "frame/GrowAndShrinkUIElement.h"
 #include "screen/BombMarker.h"
 #include "screen/BombsGauge.h"
 #include "screen/ContextualBombCounter.h"
 #include "screen/ContextualWrapper.h"
+#include "screen/DamageText.h"
+#include "screen/DamageTextDispatcher.h"
+#include "screen/GameplayMessages.h"
 #include "screen/HPGauge.h"
+#include "screen/TouchAreaIndicator.h"
 #include "screen/UIApproachingIndicatorOverseer.h"
 
 namespace Zandrix {
@@ -193,6 +198,86 @@ UIApproachingIndicatorOverseer& BuildHazardSigns(zx::Engine& engine, zx::GameObj
     signs.PoliceBlockadeIndicator =
         sign("PoliceBlockadeIndicator", Type::PoliceBlockadeIndicator, "POLICE BLOCKADE AHEAD");
     return signs;
+}
+
+GameplayMessages& BuildGameplayMessages(zx::Engine& engine, zx::GameObject& panel) {
+    zx::RectTransform& holder =
+        Element(engine, panel, "GameplayMessages", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
+    holder.Stretch();
+    auto& messages = holder.gameObject().AddComponent<GameplayMessages>();
+    auto hint = [&](const char* name, const char* text) {
+        zx::RectTransform& box = Element(engine, holder.gameObject(), name, {0.5f, 0.78f},
+                                         {0.5f, 0.5f}, {}, {900.0f, 140.0f});
+        Picture(box.gameObject(), zx::Color(0.05f, 0.05f, 0.12f, 0.85f),
+                Art::EnsureSprite(engine, "UI_Rounded"));
+        zx::RectTransform& label = Element(engine, box.gameObject(), "Text", {0.5f, 0.5f},
+                                           {0.5f, 0.5f}, {}, {860.0f, 120.0f});
+        auto& words = label.gameObject().AddComponent<zx::Text>();
+        words.text = text;
+        words.fontSize = 44;
+        words.alignment = zx::TextAnchor::MiddleCenter;
+        words.color = zx::Color::White();
+        words.raycastTarget = false;
+        return &box.gameObject();
+    };
+    messages.FirstPoliceChaseMessage =
+        hint("FirstPoliceChaseMessage", "Wreck police cars to get rid of them!");
+    messages.LongTimeWithoutHittingCarsMessage =
+        hint("LongTimeWithoutHittingCarsMessage", "Hit other cars to score!");
+    messages.TutorialWreckMessage =
+        hint("TutorialWreckMessage", "Avoid hitting cars from the front or back!");
+    return messages;
+}
+
+TouchAreaIndicator& AddTouchAreaHints(zx::Engine& engine, zx::GameObject& touchArea) {
+    auto& hints = touchArea.AddComponent<TouchAreaIndicator>();
+    auto pulse = [&](const char* name, zx::Vec2 at, zx::Color color) {
+        zx::RectTransform& rect =
+            Element(engine, touchArea, name, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {120.0f, 120.0f});
+        Picture(rect.gameObject(), color, Art::EnsureSprite(engine, "UI_Circle"));
+        auto& grower = rect.gameObject().AddComponent<GrowAndShrinkUIElement>();
+        grower.shrinkedScale = {1.0f, 1.0f, 1.0f};
+        grower.fullSizedScale = {1.3f, 1.3f, 1.0f};
+        grower.isLoop = true;
+        grower.Duration = 0.5f;
+        grower.IsRealtime = true;
+        grower.baseOpacity = color.a;
+        rect.gameObject().SetActive(false);
+        return &grower;
+    };
+    zx::RectTransform& thumb = Element(engine, touchArea, "CallAttentionToMovement", {0.5f, 0.5f},
+                                       {0.5f, 0.5f}, {}, {90.0f, 90.0f});
+    Picture(thumb.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.8f),
+            Art::EnsureSprite(engine, "UI_Circle"));
+    hints.CallAttentionToMovement = &thumb.gameObject().AddComponent<CallAttentionToMovement>();
+    thumb.gameObject().SetActive(false);
+    hints.CallAttentionToSlowMotion =
+        pulse("CallAttentionToSlowMotion", {0.0f, 0.0f}, zx::Color(0.4f, 0.7f, 1.0f, 0.7f));
+    hints.CallAttentionToBomb =
+        pulse("CallAttentionToBomb", {0.0f, 500.0f}, zx::Color(1.0f, 0.4f, 0.1f, 0.7f));
+    return hints;
+}
+
+DamageTextDispatcher& BuildDamageTexts(zx::Engine& engine, zx::GameObject& panel) {
+    zx::RectTransform& holder =
+        Element(engine, panel, "DamageTextDispatcher", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
+    holder.Stretch();
+    for (int i = 0; i < 3; ++i) {
+        zx::RectTransform& rect = Element(engine, holder.gameObject(), "DamageText", {0.5f, 0.3f},
+                                          {0.5f, 0.5f}, {}, {240.0f, 70.0f});
+        auto& label = rect.gameObject().AddComponent<zx::Text>();
+        label.fontSize = 52;
+        label.alignment = zx::TextAnchor::MiddleCenter;
+        label.raycastTarget = false;
+        auto& rise = rect.gameObject().AddComponent<DamageText>();
+        rise.Text = &label;
+        rise.InitialHeight = 0.0f;
+        rise.FinalHeight = 160.0f;
+        rise.InitialColor = zx::Color(1.0f, 0.2f, 0.15f, 1.0f);
+        rise.FinalColor = zx::Color(1.0f, 0.2f, 0.15f, 0.0f);
+        rect.gameObject().SetActive(false);
+    }
+    return holder.gameObject().AddComponent<DamageTextDispatcher>();
 }
 
 }  // namespace Zandrix

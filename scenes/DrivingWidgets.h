@@ -6,7 +6,10 @@ namespace Zandrix {
 
 class BombsGauge;
 class ContextualBombCounter;
+class GameplayMessages;
 class HPGauge;
+class TouchAreaIndicator;
+class DamageTextDispatcher;
 class UIApproachingIndicatorOverseer;
 
 /// Template names of the bomb widgets' slots.
@@ -30,5 +33,14 @@ ContextualBombCounter& BuildContextualBombCounter(zx::Engine& engine, zx::GameOb
 /// The sign holder with the four hazard signs, which slide through one slot in the upper
 /// part of the screen; the heat banner is added by its own builder.
 UIApproachingIndicatorOverseer& BuildHazardSigns(zx::Engine& engine, zx::GameObject& panel);
+
+/// The three hint boxes over the road: a dark box with a white text each, all off at first.
+GameplayMessages& BuildGameplayMessages(zx::Engine& engine, zx::GameObject& panel);
+
+/// The touch-area hints on the touch-area object: the thumb, slow-motion and bomb-area hints,
+/// all off at first.
+TouchAreaIndicator& AddTouchAreaHints(zx::Engine& engine, zx::GameObject& touchArea);
+/// The pool of three damage labels rising in red over the road.
+DamageTextDispatcher& BuildDamageTexts(zx::Engine& engine, zx::GameObject& panel);
 
 }  // namespace Zandrix
