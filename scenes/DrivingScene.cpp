@@ -51,6 +51,7 @@
 #include "screen/GameplayMessages.h"
 #include "screen/HPGauge.h"
 #include "screen/PregamePowerupPanel.h"
+#include "screen/LegacyScreenFade.h"
 #include "screen/UIApproachingIndicatorOverseer.h"
 #include "screen/fireBtn.h"
 #include "traffic/CarSpawner.h"
@@ -366,6 +367,7 @@ void BuildInterface(zx::Engine& engine) {
     doubler.gameObject().SetActive(false);
     screen.CoinDoublerIndicatorImage = &doubler.gameObject();
 
+    canvasObject.AddComponent<LegacyScreenFade>();
     canvasObject.AddComponent<DrivingSceneStarter>();
 }
 

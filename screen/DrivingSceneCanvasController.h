@@ -120,6 +120,8 @@ public:
     /// The pulse of the car-store button, the first time it shows.
     zx::Ref<GrowAndShrinkUIElement> CarStoreButtonGrower;
     zx::Ref<zx::GameObject> ContinuePanel;
+    /// Shown by the end-of-run panel's card-draw exit.
+    zx::Ref<zx::GameObject> TransitionToCardWinning;
     /// The red damage overlay.
     zx::Ref<zx::UIImage> RedOverlay;
     zx::Ref<BombsGauge> BombsBarDisplay;
