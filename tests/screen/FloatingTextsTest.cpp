@@ -17,6 +17,7 @@
 #include "screen/DamageText.h"
 #include "screen/DamageTextDispatcher.h"
 #include "screen/TouchAreaIndicator.h"
+#include "support/UiPanel.h"
 
 namespace {
 
@@ -31,12 +32,7 @@ protected:
         // The waiting car would hold slow motion.
         car->SetEnabled(false);
         FullSpeed();
-        zx::GameObject& canvas = engine->CreateObject("UiCanvas");
-        canvas.AddComponent<zx::Canvas>();
-        canvas.AddComponent<zx::CanvasScaler>().referenceResolution = {1080.0f, 1920.0f};
-        panel = &engine->CreateObject("Panel");
-        panel->transform().SetParent(&canvas.transform(), false);
-        panel->AddComponent<zx::RectTransform>().Stretch();
+        panel = &zxtest::MakeUiPanel(*engine);
         Zandrix::GameManager::Instance().SetActiveVehicle(catalogue->DefaultVehicle());
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }

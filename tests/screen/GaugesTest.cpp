@@ -21,6 +21,7 @@
 #include "screen/HPGauge.h"
 #include "screen/PregamePowerupPanel.h"
 #include "support/BombsGaugeFixture.h"
+#include "support/UiPanel.h"
 
 namespace {
 
@@ -206,11 +207,8 @@ TEST_F(GaugesTest, AFullHealthBarSitsAtItsSocketAndLosesHitpointWidthPerHitPoint
 }
 
 TEST_F(GaugesTest, TheWrapperFollowsTheCarAcrossBeyondATenthOfAPixel) {
-    zx::GameObject& canvas = engine->CreateObject("UiCanvas");
-    canvas.AddComponent<zx::Canvas>();
-    canvas.AddComponent<zx::CanvasScaler>().referenceResolution = {1080.0f, 1920.0f};
     zx::GameObject& o = engine->CreateObject("Wrapper");
-    o.transform().SetParent(&canvas.transform(), false);
+    o.transform().SetParent(&zxtest::MakeUiPanel(*engine).transform(), false);
     auto& rect = o.AddComponent<zx::RectTransform>();
     o.AddComponent<Zandrix::ContextualWrapper>().FollowPlayer = true;
     const float carX = camera->WorldToScreenPoint(car->transform().position()).x;

@@ -16,6 +16,7 @@
 #include "screen/HPGauge.h"
 #include "screen/UIApproachingIndicatorOverseer.h"
 #include "support/Pixels.h"
+#include "support/UiPanel.h"
 
 namespace {
 
@@ -31,18 +32,12 @@ protected:
         PlayerFixture::SetUp();
         car->SetEnabled(false);
         FullSpeed();
-        // Nothing but the widgets: the camera clears to black.
-        camera->backgroundColor = zx::Color(0.0f, 0.0f, 0.0f, 1.0f);
+        // The widgets over the bare road.
         car->gameObject().SetActive(false);
-        zx::GameObject& canvas = engine->CreateObject("UiCanvas");
-        canvas.AddComponent<zx::Canvas>();
-        canvas.AddComponent<zx::CanvasScaler>().referenceResolution = {1080.0f, 1920.0f};
-        panel = &engine->CreateObject("Panel");
-        panel->transform().SetParent(&canvas.transform(), false);
-        panel->AddComponent<zx::RectTransform>().Stretch();
+        panel = &zxtest::MakeUiPanel(*engine);
         Zandrix::RegisterDrivingWidgetTemplates(*engine);
         Frames(2);
-        scale = canvas.GetComponent<zx::Canvas>()->scaleFactor();
+        scale = panel->transform().parent()->gameObject().GetComponent<zx::Canvas>()->scaleFactor();
     }
     zx::Image Shot(const std::string& file) {
         Frames(2);
