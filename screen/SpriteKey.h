@@ -54,7 +54,7 @@ enum class SpriteKey {
     CarStoreIcon = 46,
 };
 
-/// The key's member name ("BombIcon"); its number for a value without a name.
+/// The key's member name ("BombIcon"); "?" for a value without a name.
 std::string_view SpriteKeyName(SpriteKey key);
 
 }  // namespace Zandrix
