@@ -125,8 +125,6 @@ public:
     /// The red damage overlay.
     zx::Ref<zx::UIImage> RedOverlay;
     zx::Ref<BombsGauge> BombsBarDisplay;
-    /// The bomb counter near the car.
-    zx::Ref<Zandrix::ContextualBombCounter> ContextualBombCounter;
     zx::Ref<Zandrix::HPGauge> HPGauge;
     zx::Ref<GameplayMessages> gameplayMessages;
     zx::Ref<Zandrix::UIApproachingIndicatorOverseer> ApproachingIndicatorOverseer;

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "frame/Cache.h"
 #include "frame/GrowAndShrinkUIElement.h"
 #include "progression/Powerup.h"
 #include "progression/PowerupCompendium.h"
@@ -116,13 +117,30 @@ TEST_F(GaugesTest, BothBombWidgetsFollowTheCarsCapacityAndCount) {
     EXPECT_EQ(Markers(), "");
 }
 
+TEST_F(GaugesTest, BombsPickedUpInQuickSuccessionAllReachBothWidgets) {
+    screen->ContextualBombCounter = counter;
+    screen->BombsBarDisplay = bar;
+    Load(3, 0);
+    car->bombs = 1;
+    screen->collectBomb();
+    Frames(3);
+    car->bombs = 2;
+    screen->collectBomb();
+    EXPECT_EQ(Markers(), "BB.");
+    EXPECT_EQ(Slots(), ".FF");
+    EXPECT_GT(screen->timeUntilNextCollectedBomb, 0.0f) << "the sounds still wait";
+    car->bombs = 1;
+    screen->useBomb();
+    EXPECT_EQ(Markers(), "B..");
+    EXPECT_EQ(Slots(), "..F");
+}
+
 TEST_F(GaugesTest, FullSlotsUseTheSuperBombWhileItIsChosen) {
-    auto compendium = std::make_shared<Zandrix::PowerupCompendium>();
+    auto compendium = Zandrix::Cache::PowerupCompendium();
     auto superBomb = std::make_shared<Zandrix::SuperBombPowerup>();
     superBomb->Active = true;
     compendium->Powerups->push_back(superBomb);
     auto& panel = engine->CreateObject("Panel").AddComponent<Zandrix::PregamePowerupPanel>();
-    panel.Compendium = compendium;
     screen->PregamePowerupPanel = &panel;
     Load(4, 2);
     EXPECT_EQ(Slots(), "..SS");

@@ -135,9 +135,10 @@ TEST_F(SignSlotTest, ASignWaitsForTheBannerAskedBeforeIt) {
     EXPECT_FALSE(signs->AreThereVisibleIndicators(ApproachingIndicatorType::HeatLevelIndicator))
         << "the banner's own question looks at the four signs";
     chicken->Show();
-    const std::vector<Pass> pass = Watch({chicken}, 4.5f);
-    EXPECT_GE(pass[0].moved, 2.0f) << "after the banner's turn";
-    EXPECT_LE(pass[0].moved, 2.15f);
+    const std::vector<Pass> pass = Watch({chicken}, 5.0f);
+    // The banner: 0.1 s wait, 0.2 s, 0.5 s in, 1 s stay, 0.5 s out; then the sign's next poll.
+    EXPECT_GE(pass[0].moved, 2.3f) << "after the banner's turn";
+    EXPECT_LE(pass[0].moved, 2.45f);
     EXPECT_THROW(signs->AreThereVisibleIndicators(static_cast<ApproachingIndicatorType>(7)),
                  std::out_of_range);
 }
