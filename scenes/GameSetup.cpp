@@ -6,6 +6,7 @@
 #include "scenes/InterfaceTemplates.h"
 #include "scenes/ManagerTemplates.h"
 #include "scenes/PoliceTemplates.h"
+#include "scenes/RavavTemplates.h"
 #include "scenes/VehicleCatalogue.h"
 
 namespace Zandrix {
@@ -24,6 +25,7 @@ void RegisterGame(zx::Engine& engine, const LaunchOptions& /*options*/) {
     RegisterInterfaceTemplates(engine);
     RegisterDrivingScene(engine, catalogue);
     RegisterPoliceTemplates(engine);
+    RegisterRavavTemplates(engine);
 }
 
 }  // namespace Zandrix

@@ -27,7 +27,10 @@ class GrowAndShrinkUIElement;
 class GameplayMessages;
 class HPGauge;
 class IBombsCounter;
+class JobFlavorUI;
 class JobUIOverview;
+class LegacyBustedPanel;
+class Powerup;
 class OnlyShowOnChase;
 class PregamePowerupPanel;
 class Powerup;
@@ -137,6 +140,18 @@ public:
     zx::Ref<zx::GameObject> JobSuccessPanel;
     /// Shown when a job fails during the run.
     zx::Ref<zx::GameObject> JobFailurePanel;
+    /// The job briefing.
+    zx::Ref<Zandrix::JobFlavorUI> JobFlavorUI;
+    /// The end-of-run panel: its coins text, and the parent of the banner on it.
+    zx::Ref<Zandrix::LegacyBustedPanel> LegacyBustedPanel;
+    /// Coins a skip of a failed job costs.
+    int CoinsNeededToSkipJob = 500;
+    /// Enters the pregame stage.
+    void ShowPregame();
+    /// The powerups of the live compendium that are still locked, in compendium order.
+    std::vector<std::shared_ptr<Powerup>> GetLockedPowerups() const;
+    /// The continue offer's countdown ran out.
+    void ContinueTimerRanOut();
 
     /// The bomb display, or null.
     IBombsCounter* BombsCounter() const;

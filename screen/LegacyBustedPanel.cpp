@@ -5,9 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frame/FlagsHelper.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "frame/StringFormattingHelper.h"
+#include "screen/JobSummary.h"
+#include "screen/Message.h"
 
 namespace Zandrix {
 namespace {
@@ -73,6 +76,17 @@ void LegacyBustedPanel::OnAppPause(bool paused) {
     else if (CollectYourPaymentDisabledStripButton &&
              CollectYourPaymentDisabledStripButton->gameObject().activeSelf())
         ProcessFreecashStripButton();
+}
+
+void LegacyBustedPanel::ShowPostSummary() {
+    if (JobSummary) {
+        if (JobSummary->FailurePanel)
+            JobSummary->FailurePanel->SetActive(false);
+        if (JobSummary->SuccessPanel)
+            JobSummary->SuccessPanel->SetActive(false);
+    }
+    if (FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::StoryMode))
+        Message::Hide();
 }
 
 }  // namespace Zandrix

@@ -13,8 +13,10 @@ class Text;
 
 namespace Zandrix {
 
-/// The end-of-run panel of the driving scene. So far its free-cash strip: collectable when the
-/// cooldown is over, else greyed with a countdown to the next payment.
+class JobSummary;
+
+/// The end-of-run panel of the driving scene: its coin total, the job summary and the free-cash
+/// strip, collectable when the cooldown is over, else greyed with a countdown to the next payment.
 class LegacyBustedPanel : public zx::Component {
 public:
     /// The strip that collects the free cash, and its greyed variant with the countdown.
@@ -39,6 +41,15 @@ public:
 
     /// A pause stops the countdown; the return refreshes the strip.
     void OnAppPause(bool paused) override;
+
+    /// The coin total; the job result panels write it too.
+    zx::Ref<zx::Text> Coins;
+    /// The job summary with its result panels.
+    zx::Ref<Zandrix::JobSummary> JobSummary;
+
+    /// The second half of the reveal, once the job result panels are done: the result panels
+    /// go, and in story mode the job banner.
+    void ShowPostSummary();
 };
 
 }  // namespace Zandrix
