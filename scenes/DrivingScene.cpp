@@ -43,6 +43,7 @@
 #include "scenes/PickupTemplates.h"
 #include "scenes/PoliceTemplates.h"
 #include "scenes/RoadTemplates.h"
+#include "scenes/StoryInterface.h"
 #include "scenes/TrafficTemplates.h"
 #include "screen/BombsGauge.h"
 #include "screen/ContextualBombCounter.h"
@@ -367,6 +368,7 @@ void BuildInterface(zx::Engine& engine) {
     doubler.gameObject().SetActive(false);
     screen.CoinDoublerIndicatorImage = &doubler.gameObject();
 
+    BuildStoryInterface(engine, panel, screen);
     canvasObject.AddComponent<LegacyScreenFade>();
     canvasObject.AddComponent<DrivingSceneStarter>();
 }
