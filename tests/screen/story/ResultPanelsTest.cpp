@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/services/LocalVideoAds.h"
-#include "frame/FadeInUIElement.h"
 #include "frame/GameManager.h"
 #include "progression/SurviveJob.h"
+#include "scenes/StoryInterface.h"
 #include "screen/JobSummary.h"
 #include "screen/JobSummaryFailurePanel.h"
 #include "screen/JobSummarySuccessPanel.h"
@@ -26,42 +26,22 @@ protected:
     ResultPanelsTest() {
         for (int i = 0; i < 5; ++i)
             jobs.JobLibrary->Jobs.push_back(std::make_shared<Zandrix::SurviveJob>(350, 30));
-        // Built as a template is, so that each component wakes with its fields set.
+        // The scene's own panels, built as a template is, so that each component wakes with
+        // its fields set.
         engine->RegisterTemplate("Job Summary", [this](zx::GameObject& root) {
             root.AddComponent<zx::RectTransform>();
-            zx::GameObject& good = Child(root, "SuccessPanel");
-            success = &good.AddComponent<Zandrix::JobSummarySuccessPanel>();
-            success->ResultLabel = &Child(good, "Headline");
-            success->Reward = &Child(good, "Reward");
-            success->RewardValue = &Child(*success->Reward, "Value").AddComponent<zx::Text>();
-            success->WatchAdToDoubleJobRewardStripButton = &Strip(good, "Double");
-            success->ContinueToPostSummaryStripButton = &Strip(good, "Continue");
-            zx::GameObject& bad = Child(root, "FailurePanel");
-            failure = &bad.AddComponent<Zandrix::JobSummaryFailurePanel>();
-            failure->ResultLabel = &Child(bad, "Headline");
-            failure->WatchAdToSkipJobStripButton = &Strip(bad, "Skip Video");
-            failure->SpendCoinsToSkipJobStripButton = &Strip(bad, "Skip Coins");
-            failure->ContinueToPostSummaryDiscreetButton = &ButtonUnder(bad, "Continue");
-            summary = &root.AddComponent<Zandrix::JobSummary>();
-            summary->SuccessPanel = &good;
-            summary->FailurePanel = &bad;
+            summary = &Zandrix::BuildJobSummary(*engine, root);
         });
-        zx::GameObject& root = *engine->Instantiate("Job Summary", &busted->transform());
+        engine->Instantiate("Job Summary", &busted->transform());
+        success = summary->SuccessPanel->GetComponent<Zandrix::JobSummarySuccessPanel>();
+        failure = summary->FailurePanel->GetComponent<Zandrix::JobSummaryFailurePanel>();
         busted->JobSummary = summary;
         screen.CoinsNeededToSkipJob = 500;
         tweaks().NumberOfConsecutiveFailsUntilSkipIsAllowed = 3;
-        root.SetActive(false);
         Frames(1);
         Preferences::SetJobID(1);
         jobs.ActivateJobsAndShowJobDetails();
         jobs.StartJob();
-    }
-    zx::Button& Strip(zx::GameObject& panel, const char* name) {
-        zx::Button& strip = ButtonUnder(panel, name);
-        strip.GetComponentInChildren<zx::Text>()
-            ->gameObject()
-            .AddComponent<Zandrix::FadeInUIElement>();
-        return strip;
     }
     static Zandrix::Tweaks& tweaks() { return Zandrix::GameManager::Instance().Settings.Tweaks; }
     zx::LocalVideoAds& ads() { return *zx::Services::Current().localVideoAds(); }
