@@ -146,8 +146,9 @@ JobSummary& BuildJobSummary(zx::Engine& engine, zx::GameObject& parent) {
     success.ResultLabel = &done.gameObject();
     zx::RectTransform& reward =
         Element(engine, good.gameObject(), "Reward", {0.5f, 0.5f}, {0, 120}, {700, 110});
-    reward.gameObject().AddComponent<zx::UIImage>().SetSprite(
-        Art::EnsureSprite(engine, "UI_Rounded"));
+    auto& rewardBox = reward.gameObject().AddComponent<zx::UIImage>();
+    rewardBox.SetSprite(Art::EnsureSprite(engine, "UI_Rounded"));
+    rewardBox.color = kInk;
     success.Reward = &reward.gameObject();
     success.RewardValue = &TextAt(engine, reward.gameObject(), "RewardValue", {0.5f, 0.5f}, {},
                                   {680, 100}, "0", 64, zx::Color(0.98f, 0.8f, 0.2f));
