@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/GameManager.h"
+#include "progression/JobDebugChanger.h"
 #include "progression/Powerup.h"
 #include "progression/PowerupCompendium.h"
 #include "progression/ShowJobUnlockedPowerupPopup.h"
@@ -201,3 +202,28 @@ TEST_F(ProgressTest, ARewardTierIsAnnouncedOnceWhenStoryProgressOpensIt) {
 }
 
 }  // namespace
+
+#ifndef NDEBUG
+namespace {
+
+// The developer control is in debug builds only.
+TEST_F(ProgressTest, TheDebugControlStoresTheTypedJobNumberLessOne) {
+    zx::GameObject& field = Child(mainPanel, "Field");
+    auto& changer = Child(mainPanel, "Changer").AddComponent<Zandrix::JobDebugChanger>();
+    changer.InputField = &Child(field, "Text").AddComponent<zx::Text>();
+    field.SetActive(false);
+    Preferences::SetJobID(3);
+    changer.InputField->text = "7";
+    changer.OnClick();
+    EXPECT_TRUE(field.activeSelf()) << "the first click shows the field";
+    EXPECT_EQ(jobs.JobID(), 3);
+    changer.OnClick();
+    EXPECT_EQ(jobs.JobID(), 6);
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "Activating main syncronously"));
+    changer.InputField->text = "seven";
+    changer.OnClick();
+    EXPECT_EQ(jobs.JobID(), 0) << "no number reads as 0, stored as -1, read as job 0";
+}
+
+}  // namespace
+#endif
