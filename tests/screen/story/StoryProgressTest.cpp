@@ -109,9 +109,17 @@ TEST_F(ProgressTest, AnAdvanceTakesThePendingSuccessOnceAndNamesTheNextEntry) {
     ASSERT_TRUE(Preferences::IsMoveOntoNextJobPending());
     MoveOn();
     EXPECT_EQ(jobs.JobID(), 1);
-    EXPECT_FALSE(Preferences::IsMoveOntoNextJobPending()) << "a restart adds nothing more";
+    EXPECT_FALSE(Preferences::IsMoveOntoNextJobPending());
     EXPECT_EQ(jobs.GetActiveJob(), jobs.JobLibrary->Jobs[1].get());
     EXPECT_EQ(remainders, 1);
+    jobs.OnStart();  // the next start of the app
+    EXPECT_EQ(jobs.JobID(), 1) << "a restart adds nothing more";
+
+    // A success left on its result panel: the next start moves on, once.
+    Preferences::SetMoveOntoNextJobPending(true);
+    jobs.OnStart();
+    jobs.OnStart();
+    EXPECT_EQ(jobs.JobID(), 2);
 
     Preferences::SetJobID(4);
     MoveOn();
