@@ -31,16 +31,26 @@ bool& JobFlavorUI::IsShowing() {
 }
 
 void JobFlavorUI::ShowCharacterDialogueAndDo(std::string dialogue, std::function<void()> post) {
+    // Without a briefing to show, the run must still go on.
+    const auto goOn = [](std::function<void()>& then) {
+        zx::Log::Error("No job briefing on the driving screen: going on without it");
+        if (then)
+            then();
+    };
     DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance();
-    if (!screen) {
-        zx::Log::Error("No driving screen to show the briefing on");
+    if (!screen || !screen->gameObject().activeInHierarchy()) {
+        goOn(post);
         return;
     }
     const zx::Ref<DrivingSceneCanvasController> host = screen;
     screen->StartRoutine(CoroutineHelper::WaitForEndOfFrameAndDo(
-        [host, dialogue = std::move(dialogue), post = std::move(post)]() mutable {
-            if (!host || !host->JobFlavorUI)
+        [host, goOn, dialogue = std::move(dialogue), post = std::move(post)]() mutable {
+            if (!host)
                 return;
+            if (!host->JobFlavorUI) {
+                goOn(post);
+                return;
+            }
             host->JobFlavorUI->gameObject().SetActive(true);
             host->JobFlavorUI->Show(dialogue, std::move(post));
         }));

@@ -48,7 +48,8 @@ public:
     bool animateIn = true;
 
     /// At the end of this frame, switches on the driving screen's briefing and shows dialogue;
-    /// post runs after the player's tap and the slide-out.
+    /// post runs after the player's tap and the slide-out. Without a briefing on the driving
+    /// screen the error is logged and post runs at once.
     static void ShowCharacterDialogueAndDo(std::string dialogue, std::function<void()> post);
     /// Slides in with the text; TapToContinue shows at the end. The briefing sits third from
     /// the end of its siblings, fourth while a popup is open, so those after it draw above.

@@ -92,6 +92,15 @@ TEST_F(BriefingTest, WithAPopupOpenItSitsOnePlaceLower) {
     EXPECT_EQ(place(), count + 1 - 4);
 }
 
+TEST_F(BriefingTest, WithoutABriefingTheRunGoesOnAtOnce) {
+    screen.JobFlavorUI = nullptr;
+    JobFlavorUI::ShowCharacterDialogueAndDo("Bring the van back.", [this] { ++posts; });
+    Frames(1);
+    EXPECT_EQ(posts, 1);
+    EXPECT_FALSE(JobFlavorUI::IsShowing());
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "No job briefing on the driving screen"));
+}
+
 TEST_F(BriefingTest, ABriefingCutOffWithItsSceneNoLongerHoldsTheFirstTouch) {
     JobFlavorUI::ShowCharacterDialogueAndDo("Bring the van back.", [this] { ++posts; });
     Frames(2);
