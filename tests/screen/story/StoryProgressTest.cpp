@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "devtools/JobDebugChanger.h"
 #include "frame/GameManager.h"
-#include "progression/JobDebugChanger.h"
 #include "progression/Powerup.h"
 #include "progression/PowerupCompendium.h"
 #include "progression/ShowJobUnlockedPowerupPopup.h"
@@ -211,10 +211,9 @@ TEST_F(ProgressTest, ARewardTierIsAnnouncedOnceWhenStoryProgressOpensIt) {
 
 }  // namespace
 
-#ifndef NDEBUG
 namespace {
 
-// The developer control is in debug builds only.
+// A developer control (the developer tools' library).
 TEST_F(ProgressTest, TheDebugControlStoresTheTypedJobNumberLessOne) {
     zx::GameObject& field = Child(mainPanel, "Field");
     auto& changer = Child(mainPanel, "Changer").AddComponent<Zandrix::JobDebugChanger>();
@@ -234,4 +233,3 @@ TEST_F(ProgressTest, TheDebugControlStoresTheTypedJobNumberLessOne) {
 }
 
 }  // namespace
-#endif

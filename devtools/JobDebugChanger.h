@@ -1,8 +1,5 @@
 #pragma once
 
-// A developer control: only debug builds hold it.
-#ifndef NDEBUG
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -25,5 +22,3 @@ public:
 };
 
 }  // namespace Zandrix
-
-#endif

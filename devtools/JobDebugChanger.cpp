@@ -1,6 +1,4 @@
-#include "progression/JobDebugChanger.h"
-
-#ifndef NDEBUG
+#include "devtools/JobDebugChanger.h"
 
 #include <charconv>
 
@@ -30,5 +28,3 @@ void JobDebugChanger::OnClick() {
 }
 
 }  // namespace Zandrix
-
-#endif
