@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
 #include "frame/Analytics.h"
+#include "frame/Cache.h"
 #include "frame/FlagsHelper.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
@@ -39,9 +40,8 @@ void Unlock(Powerup& powerup) {
     powerup.IsUnlocked = true;
     powerup.Charges = 10;
     powerup.Active = true;
-    DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance();
-    if (screen && screen->PregamePowerupPanel && screen->PregamePowerupPanel->Compendium)
-        screen->PregamePowerupPanel->Compendium->SaveToFile();
+    if (const auto compendium = Cache::PowerupCompendium())
+        compendium->SaveToFile();
 }
 
 VehicleRarity HighestUnlockedTier() {

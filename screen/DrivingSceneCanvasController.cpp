@@ -395,7 +395,11 @@ std::function<void()> DrivingSceneCanvasController::SpendFuelThen(std::function<
 void DrivingSceneCanvasController::StartDriving() {
     if (CoinsUiFont)
         CoinsUiFont->gameObject().SetActive(true);
-    Extensions::WaitAndDo(*this, 0.2f, [] { Message::Hide(); });
+    // Only a run with a job banner (a story run) has one to take away.
+    Extensions::WaitAndDo(*this, 0.2f, [] {
+        if (Message::message())
+            Message::Hide();
+    });
     deactivateFireBtn();
     GameManager& manager = GameManager::Instance();
     if (CarSpawner* spawner = CarSpawner::Instance())

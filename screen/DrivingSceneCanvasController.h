@@ -144,14 +144,8 @@ public:
     zx::Ref<Zandrix::JobFlavorUI> JobFlavorUI;
     /// The end-of-run panel: its coins text, and the parent of the banner on it.
     zx::Ref<Zandrix::LegacyBustedPanel> LegacyBustedPanel;
-    /// Coins a skip of a failed job costs.
-    int CoinsNeededToSkipJob = 500;
-    /// Enters the pregame stage.
-    void ShowPregame();
-    /// The powerups of the live compendium that are still locked, in compendium order.
-    std::vector<std::shared_ptr<Powerup>> GetLockedPowerups() const;
-    /// The continue offer's countdown ran out.
-    void ContinueTimerRanOut();
+    /// The continue offer's countdown ran out: the offer goes.
+    void ContinueTimerRanOut() override;
 
     /// The bomb display, or null.
     IBombsCounter* BombsCounter() const;

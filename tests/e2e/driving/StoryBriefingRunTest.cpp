@@ -39,8 +39,7 @@ protected:
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
         ASSERT_TRUE(jobs->AreJobsSupposedToBeActive());
-        jobs->ActivateJobsAndShowJobDetails();
-        Frames(2);
+        Frames(2);  // the scene's run start briefs the run itself
     }
     void TouchStartArea() {
         engine->GetSystem<zx::Input>().Play(

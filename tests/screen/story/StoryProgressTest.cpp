@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "devtools/JobDebugChanger.h"
+#include "frame/Cache.h"
 #include "frame/GameManager.h"
 #include "progression/Powerup.h"
 #include "progression/PowerupCompendium.h"
@@ -20,20 +21,19 @@ using Zandrix::JobFlavorUI;
 using Zandrix::Message;
 using Zandrix::Preferences;
 
-// Five survive jobs (the first with a flavour text), a compendium on the pregame panel and a
-// briefing on the screen.
+// Five survive jobs (the first with a flavour text), the live compendium holding only the
+// test's powerups, a pregame panel and a briefing on the screen.
 class ProgressTest : public storytest::StoryTest {
 protected:
-    std::shared_ptr<Zandrix::PowerupCompendium> compendium =
-        std::make_shared<Zandrix::PowerupCompendium>();
+    std::shared_ptr<Zandrix::PowerupCompendium> compendium = Zandrix::Cache::PowerupCompendium();
     int remainders = 0;
 
     ProgressTest() {
         for (int i = 0; i < 5; ++i)
             jobs.JobLibrary->Jobs.push_back(std::make_shared<Zandrix::SurviveJob>(300 + i, 30));
         jobs.JobLibrary->Jobs[0]->FlavorText = "Keep it rolling, rookie.";
+        compendium->Powerups->clear();  // only the test's own powerups
         auto& panel = engine->CreateObject("Pregame").AddComponent<Zandrix::PregamePowerupPanel>();
-        panel.Compendium = compendium;
         screen.PregamePowerupPanel = &panel;
         zx::GameObject& root = Child(mainPanel, "JobFlavorUI");
         auto& briefing = root.AddComponent<JobFlavorUI>();
