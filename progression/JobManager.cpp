@@ -17,7 +17,6 @@
 #include "progression/UseConsumableJob.h"
 #include "road/Environment.h"
 #include "road/player/VehicleController.h"
-#include "screen/DrivingSceneCanvasController.h"
 
 namespace Zandrix {
 namespace {
@@ -95,23 +94,6 @@ std::string JobManager::GetRestrictionAndConditionOutline() const {
 bool JobManager::IsPlayerCarDriving() {
     const VehicleController* car = VehicleController::Instance();
     return car && !car->isCarWrecked;
-}
-
-void JobManager::ActivateJobsAndShowJobDetails() {
-    if (IsJobIdValid(JobID()))
-        activeJob = JobLibrary->Jobs[static_cast<size_t>(JobID())];
-    ShowJobDetails();
-}
-
-void JobManager::ShowJobDetails() {
-    Analytics().ErrorEvent(zx::AnalyticsSeverity::Info, "@ActivateJobsAndShowJobDetails");
-    if (!IsJobIdValid(JobID()))
-        activeJob = MakeRandomJob();
-    if (Environment* environment = Environment::Instance())
-        environment->SetTimeOfDay();
-    // Until the briefing is built, the pregame follows at once.
-    if (DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance())
-        screen->ShowPregame();
 }
 
 std::shared_ptr<Job> JobManager::MakeRandomJob() const {
