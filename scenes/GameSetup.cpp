@@ -8,6 +8,7 @@
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/PoliceTemplates.h"
+#include "scenes/StoreScenes.h"
 #include "scenes/VehicleCatalogue.h"
 
 namespace Zandrix {
@@ -28,6 +29,7 @@ void RegisterGame(zx::Engine& engine, const LaunchOptions& /*options*/) {
     RegisterPoliceTemplates(engine);
     RegisterMenuTemplates(engine);
     RegisterMenuScenes(engine);
+    RegisterStoreScenes(engine);
 }
 
 }  // namespace Zandrix
