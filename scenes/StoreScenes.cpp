@@ -139,8 +139,10 @@ void BuildCarStore(zx::Engine& engine) {
     ui.Picture(locked.gameObject(), "Lock", {-380, 0}, {90, 90}, "Icon_Lock");
     store.LockedText = &ui.Label(locked.gameObject(), "Locked Text", {40, 0}, {760, 130}, "", 44);
     store.lockedButton = &locked;
+    locked.gameObject().SetActive(false);
     store.ShareUnlockedVehicleButton =
         &ui.Button(c, "Share Button", {400, 660}, {150, 110}, "UI_Button", "SHARE");
+    store.ShareUnlockedVehicleButton->gameObject().SetActive(false);
     store.ShareUnlockedVehicleText = "Look at my new ride in Zandrix!";
 
     zx::Button& left = ui.Button(c, "Left Arrow", {-440, 109}, {150, 150}, "UI_RoundButton", "<");
