@@ -12,10 +12,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frame/AsyncSceneLoaderHub.h"
+#include "frame/PushBehaviour.h"
 #include "frame/SceneHandle.h"
 #include "progression/CarStoreSceneCanvasController.h"
+#include "progression/FreecashSceneCanvasController.h"
 #include "progression/SwipeDetector.h"
 #include "scenes/VehicleCatalogue.h"
+#include "screen/RavavCanvas.h"
 
 namespace Zandrix {
 namespace {
@@ -24,6 +27,7 @@ using H = SceneHandle;
 
 // The placeholders' build indices, which the real scenes keep.
 constexpr int kCarStoreBuildIndex = 4;
+constexpr int kFreeCashBuildIndex = 7;
 
 // Bar images a stat shows at most.
 constexpr int kBarsPerStat = 10;
@@ -173,11 +177,112 @@ void BuildCarStore(zx::Engine& engine) {
     swipe.BigButtonSource = &ui.Sound(root, "Big Button Sound", "Standard_Button_Sound", false);
 }
 
+// The character's monologue over the whole screen: its lines, tap hint and loading mark.
+RavavCanvas& Monologue(zx::Engine& engine, Ui& ui, zx::GameObject& parent) {
+    zx::GameObject& root = engine.CreateObject("Onboarding Freecash Monologue");
+    root.transform().SetParent(&parent.transform(), false);
+    root.AddComponent<zx::Canvas>().sortingOrder = 10;
+    root.AddComponent<zx::CanvasScaler>().referenceResolution = {1080.0f, 1920.0f};
+    auto& monologue = root.AddComponent<RavavCanvas>();
+    monologue.BackgroundImage =
+        &ui.Picture(root, "Background", {}, {1080, 1920}, "UI_White", zx::Color(0, 0, 0, 0.85f));
+    monologue.LineHolder = &ui.Element(root, "Lines", {0, 200}, {900, 600}).gameObject();
+    monologue.TapToContinue =
+        &ui.Label(root, "Tap To Continue", {0, -700}, {900, 90}, "Tap to continue", 44)
+             .gameObject();
+    zx::GameObject& loading =
+        ui.Label(root, "Loading", {0, -700}, {900, 90}, "...", 60).gameObject();
+    loading.SetActive(false);
+    monologue.Loading = &loading;
+    return monologue;
+}
+
+void BuildFreeCash(zx::Engine& engine) {
+    zx::GameObject& root = engine.CreateObject(SceneNameOf(H::FreeCash));
+    root.AddComponent<AsyncSceneLoaderHub>().ScenesToPreload = {H::Driving, H::Home};
+    Ui ui(engine, root);
+    zx::GameObject& c = ui.canvas();
+    ui.Picture(c, "Background", {}, {1080, 1920}, "UI_White", zx::Color(0.08f, 0.16f, 0.1f, 1));
+    auto& cash = root.AddComponent<FreecashSceneCanvasController>();
+    cash.minCoins = 100;
+    cash.maxCoins = 250;
+    cash.minCoinsFirstTime = 250;
+    cash.maxCoinsFirstTime = 300;
+
+    cash.GetYourCoinsTitle =
+        &ui.Label(c, "Get Your Coins", {0, 700}, {1000, 140}, "GET YOUR CASH!", 80).gameObject();
+    ui.Picture(c, "Coin", {260, 880}, {80, 80}, "Icon_Coin");
+    cash.Coins = &ui.Label(c, "Coins", {400, 880}, {220, 90}, "0", 52);
+
+    zx::GameObject& glow = ui.Picture(c, "Open Briefcase Background", {0, 100}, {900, 900},
+                                      "UI_Circle", zx::Color(1.0f, 0.85f, 0.3f, 0.5f))
+                               .gameObject();
+    glow.SetActive(false);
+    cash.OpenBriefcaseBackground = &glow;
+    zx::Button& closed = ui.Button(c, "Closed Briefcase", {0, 100}, {560, 420}, "UI_Button", "TAP");
+    closed.GetComponent<zx::UIImage>()->color = zx::Color(0.45f, 0.28f, 0.12f, 1);
+    closed.onClick.AddListener(cash, [&cash] { cash.BriefcaseClick(); });
+    cash.ClosedBriefcase = &closed.gameObject();
+    cash.BriefcaseButton = &closed;
+    zx::UIImage& open = ui.Picture(c, "Open Briefcase", {0, 100}, {620, 460}, "UI_Rounded",
+                                   zx::Color(0.95f, 0.8f, 0.2f, 1));
+    cash.BriefcaseCoins = &ui.Label(open.gameObject(), "Briefcase Coins", {}, {600, 200}, "0", 110);
+    cash.BriefcaseCoins->color = zx::Color(0.1f, 0.1f, 0.1f, 1);
+    open.gameObject().SetActive(false);
+    cash.OpenBriefcase = &open.gameObject();
+
+    cash.GetDoubleCoinsForFree = &ui.Button(c, "Get Double Coins For Free", {0, -420}, {720, 150},
+                                            "UI_ButtonGreen", "DOUBLE IT FOR FREE");
+    cash.WatchVideoForDoubleCoins = &ui.Button(c, "Watch Video For Double Coins", {0, -420},
+                                               {720, 150}, "UI_ButtonGreen", "WATCH VIDEO: x2");
+    for (zx::Button* offer : {cash.GetDoubleCoinsForFree, cash.WatchVideoForDoubleCoins}) {
+        offer->onClick.AddListener(cash, [&cash] { cash.ClickDoubleCoins(); });
+        offer->gameObject().SetActive(false);
+    }
+    cash.PlayButton = &ui.Button(c, "Play Button", {0, -700}, {520, 150}, "UI_ButtonGreen", "PLAY");
+    cash.PlayButton->onClick.AddListener(cash, [&cash] { cash.PlayClick(); });
+
+    zx::GameObject& flash =
+        ui.Picture(c, "Flash", {}, {1080, 1920}, "UI_White", zx::Color(1, 1, 1, 0.8f)).gameObject();
+    flash.GetComponent<zx::UIImage>()->raycastTarget = false;
+    flash.SetActive(false);
+    cash.ShowFlash = &flash;
+
+    cash.OpenBriefcaseAudio =
+        &ui.Sound(root, "Open Briefcase Audio", "Standard_Button_Sound", false);
+    cash.FreeCashAudio = &ui.Sound(root, "Free Cash Audio", "Coin_Collect", false);
+    cash.MenuMusic = &ui.Sound(root, "Menu Music", "NormalMusic", true);
+    cash.MenuMusic->playOnStart = true;
+
+    zx::UIImage& panel = ui.Picture(c, "Notification Panel", {}, {900, 700}, "UI_Panel");
+    cash.RufusNotificationText = &ui.Label(panel.gameObject(), "Text", {0, 150}, {800, 300},
+                                           "Want to know when your next briefcase is ready?", 48);
+    cash.RufusNotificationText->wrap = true;
+    cash.NotifyMe = &ui.Button(panel.gameObject(), "Notify Me", {0, -120}, {520, 130},
+                               "UI_ButtonGreen", "NOTIFY ME");
+    cash.NotifyMe->onClick.AddListener(cash, [&cash] { cash.OKNotification(); });
+    cash.MaybeLater = &ui.Button(panel.gameObject(), "Maybe Later", {0, -270}, {520, 130},
+                                 "UI_ButtonGrey", "MAYBE LATER");
+    cash.MaybeLater->onClick.AddListener(cash, [&cash] { cash.laterNotification(); });
+    panel.gameObject().SetActive(false);
+    cash.notificationPanel = &panel.gameObject();
+    cash.push = &root.AddComponent<PushBehaviour>();
+
+    cash.OnboardingFreecashMonologue = &Monologue(engine, ui, root);
+    cash.RavavMonologueLines = {
+        "Hey, rookie. Every job needs cash up front.",
+        "Here's a briefcase to get you going.",
+        "Come back later: there'll be another one waiting.",
+    };
+}
+
 }  // namespace
 
 void RegisterStoreScenes(zx::Engine& engine) {
     engine.RegisterScene(SceneNameOf(H::CarStore), kCarStoreBuildIndex,
                          [&engine] { BuildCarStore(engine); });
+    engine.RegisterScene(SceneNameOf(H::FreeCash), kFreeCashBuildIndex,
+                         [&engine] { BuildFreeCash(engine); });
 }
 
 }  // namespace Zandrix
