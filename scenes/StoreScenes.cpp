@@ -15,8 +15,11 @@
 #include "frame/PushBehaviour.h"
 #include "frame/SceneHandle.h"
 #include "progression/CarStoreSceneCanvasController.h"
+#include "progression/CardEventDispatcher.h"
 #include "progression/FreecashSceneCanvasController.h"
+#include "progression/RewardCard.h"
 #include "progression/SwipeDetector.h"
+#include "progression/WinACarCroupier.h"
 #include "scenes/VehicleCatalogue.h"
 #include "screen/RavavCanvas.h"
 
@@ -28,6 +31,7 @@ using H = SceneHandle;
 // The placeholders' build indices, which the real scenes keep.
 constexpr int kCarStoreBuildIndex = 4;
 constexpr int kFreeCashBuildIndex = 7;
+constexpr int kWinACarBuildIndex = 6;
 
 // Bar images a stat shows at most.
 constexpr int kBarsPerStat = 10;
@@ -276,6 +280,53 @@ void BuildFreeCash(zx::Engine& engine) {
     };
 }
 
+void BuildWinACar(zx::Engine& engine) {
+    zx::GameObject& root = engine.CreateObject(SceneNameOf(H::WinACar));
+    root.AddComponent<AsyncSceneLoaderHub>().ScenesToPreload = {H::CarStore, H::Home};
+    for (const AuthoredVehicle& car : AuthoredVehicles())
+        Art::EnsureSprite(engine, car.data.StoreSprite);
+    Ui ui(engine, root);
+    zx::GameObject& c = ui.canvas();
+    ui.Picture(c, "Background", {}, {1080, 1920}, "UI_White", zx::Color(0.12f, 0.08f, 0.16f, 1));
+
+    auto& croupier = root.AddComponent<WinACarCroupier>();
+    croupier.VehicleRarityToCardMaterial = {{VehicleRarity::Common, "UI_ButtonGrey"},
+                                            {VehicleRarity::Rare, "UI_Button"},
+                                            {VehicleRarity::Custom, "UI_ButtonGreen"}};
+    croupier.PrePickingScreen =
+        &ui.Label(c, "Pre Picking Screen", {0, 700}, {1000, 140}, "PICK A CARD", 80).gameObject();
+
+    zx::GameObject& deck = ui.Element(c, "Cards", {0, 0}, {1080, 600}).gameObject();
+    auto& dispatcher = deck.AddComponent<CardEventDispatcher>();
+    dispatcher.Croupier = &croupier;
+    dispatcher.CardPickingAudioSource =
+        &ui.Sound(root, "Card Picking", "Standard_Button_Sound", false);
+    dispatcher.CardRevealAudioSource = &ui.Sound(root, "Card Reveal", "Coin_Collect", false);
+    const std::pair<const char*, float> places[] = {
+        {"Left Card", -340.0f}, {"Center Card", 0.0f}, {"Right Card", 340.0f}};
+    for (const auto& [name, x] : places) {
+        zx::Button& back = ui.Button(deck, name, {x, 0}, {300, 450}, "UI_ButtonGrey", "?");
+        auto& card = back.gameObject().AddComponent<RewardCard>();
+        card.cardEventDispatcher = &dispatcher;
+        back.onClick.AddListener(card, [&card] { card.OnTap(); });
+        zx::UIImage& face = ui.Picture(back.gameObject(), "Reward Quad", {}, {260, 260}, "");
+        face.preserveAspect = true;
+        face.raycastTarget = false;
+        face.gameObject().SetActive(false);
+        card.rewardQuadGameObject = &face.gameObject();
+        croupier.CardMaterials.push_back(back.GetComponent<zx::UIImage>());
+    }
+
+    zx::GameObject& post = ui.Element(c, "Post Picking Screen", {0, -600}, {900, 300}).gameObject();
+    ui.Label(post, "Title", {0, 100}, {900, 100}, "YOU WON A NEW CAR!", 64);
+    zx::Button& toStore =
+        ui.Button(post, "Store Button", {0, -60}, {560, 150}, "UI_ButtonGreen", "SEE YOUR CAR");
+    toStore.onClick.AddListener(croupier,
+                                [] { AsyncSceneLoaderHub::LoaderFor(H::CarStore).Activate(); });
+    post.SetActive(false);
+    croupier.PostPickingScreen = &post;
+}
+
 }  // namespace
 
 void RegisterStoreScenes(zx::Engine& engine) {
@@ -283,6 +334,8 @@ void RegisterStoreScenes(zx::Engine& engine) {
                          [&engine] { BuildCarStore(engine); });
     engine.RegisterScene(SceneNameOf(H::FreeCash), kFreeCashBuildIndex,
                          [&engine] { BuildFreeCash(engine); });
+    engine.RegisterScene(SceneNameOf(H::WinACar), kWinACarBuildIndex,
+                         [&engine] { BuildWinACar(engine); });
 }
 
 }  // namespace Zandrix
