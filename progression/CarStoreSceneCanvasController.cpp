@@ -20,30 +20,18 @@
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "progression/JobManager.h"
+#include "progression/MenuWidgets.h"
 #include "progression/SceneExits.h"
 
 namespace Zandrix {
+using menu::SetShown;
+
 namespace {
 
 using Eq = MathUtils::Easer::Equations;
 
 constexpr float kPictureY = 109.0f;
 const zx::Color kLockedTint{0.2f, 0.2f, 0.2f, 1.0f};
-
-void SetShown(zx::GameObject* object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class C>
-void SetShown(C* component, bool shown) {
-    if (component)
-        component->gameObject().SetActive(shown);
-}
-
-bool SwitchOn(std::string_view key) {
-    return !Preferences::HasKey(key) || Preferences::GetInt(key) == 1;
-}
 
 int CurrentJobId() {
     JobManager* jobs = JobManager::ExistingInstance();
@@ -78,7 +66,7 @@ bool CarStoreSceneCanvasController::PlayerHasVehicle(const PlayableVehicleData* 
 void CarStoreSceneCanvasController::OnStart() {
     animationQueue.clear();
     zx::Time::SetTimeScale(1.0f);
-    if (Music && SwitchOn(Preferences::Keys::IsMusicActive))
+    if (Music && menu::IsSwitchOn(Preferences::Keys::IsMusicActive))
         Music->Play();
     zx::Services::Current().analytics().DesignEvent(kEnteredStore);
     if (ShareUnlockedVehicleButton)
@@ -105,7 +93,7 @@ void CarStoreSceneCanvasController::OnStart() {
                 if (storeVehicles[i] == vehiclesTaggedAsNew.front())
                     selectedVehicleIndex = static_cast<int>(i);
         ComingFromCardPickingScene() = false;
-        if (newCarSound && SwitchOn(Preferences::Keys::IsSFXActive))
+        if (newCarSound && menu::IsSwitchOn(Preferences::Keys::IsSFXActive))
             newCarSound->Play();
     }
 

@@ -22,30 +22,17 @@
 #include "frame/PushBehaviour.h"
 #include "frame/RewardedAdsWrapper.h"
 #include "frame/StaticUtils.h"
+#include "progression/MenuWidgets.h"
 #include "progression/SceneExits.h"
 #include "screen/RavavCanvas.h"
 
 namespace Zandrix {
+using menu::SetShown;
+
 namespace {
 
 zx::AnalyticsService& Analytics() {
     return zx::Services::Current().analytics();
-}
-
-void SetShown(zx::GameObject* object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class C>
-void SetShown(C* component, bool shown) {
-    if (component)
-        component->gameObject().SetActive(shown);
-}
-
-bool EffectsOn() {
-    return !Preferences::HasKey(Preferences::Keys::IsSFXActive) ||
-           Preferences::GetInt(Preferences::Keys::IsSFXActive) == 1;
 }
 
 // The doubling video granted its reward: it counts as watched.
@@ -164,7 +151,7 @@ void FreecashSceneCanvasController::PayGift() {
     Preferences::SetDate(Preferences::Keys::LAST_CASH_DATE, zx::Services::Current().clock().Now());
     Analytics().DesignEvent(firstTime ? kFreeCashFirstTime : kFreeCash);
     Preferences::IncrementNumberOfCollectedCashGifts();
-    if (FreeCashAudio && EffectsOn())
+    if (FreeCashAudio && menu::IsSwitchOn(Preferences::Keys::IsSFXActive))
         FreeCashAudio->Play();
 }
 
@@ -251,7 +238,7 @@ void FreecashSceneCanvasController::RewardDoubleCoins() {
             Coins->text = std::to_string(coins);
         SetShown(PlayButton, true);
     });
-    if (FreeCashAudio && EffectsOn())
+    if (FreeCashAudio && menu::IsSwitchOn(Preferences::Keys::IsSFXActive))
         FreeCashAudio->Play();
 }
 
