@@ -9,6 +9,7 @@
 #include "scenes/MenuTemplates.h"
 #include "scenes/PoliceTemplates.h"
 #include "scenes/RavavTemplates.h"
+#include "scenes/StoreScenes.h"
 #include "scenes/VehicleCatalogue.h"
 
 namespace Zandrix {
@@ -30,6 +31,7 @@ void RegisterGame(zx::Engine& engine, const LaunchOptions& /*options*/) {
     RegisterRavavTemplates(engine);
     RegisterMenuTemplates(engine);
     RegisterMenuScenes(engine);
+    RegisterStoreScenes(engine);
 }
 
 }  // namespace Zandrix
