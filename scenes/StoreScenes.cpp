@@ -20,6 +20,7 @@
 #include "progression/RewardCard.h"
 #include "progression/SwipeDetector.h"
 #include "progression/WinACarCroupier.h"
+#include "scenes/RavavTemplates.h"
 #include "scenes/VehicleCatalogue.h"
 #include "screen/RavavCanvas.h"
 
@@ -191,6 +192,7 @@ RavavCanvas& Monologue(zx::Engine& engine, Ui& ui, zx::GameObject& parent) {
     monologue.BackgroundImage =
         &ui.Picture(root, "Background", {}, {1080, 1920}, "UI_White", zx::Color(0, 0, 0, 0.85f));
     monologue.LineHolder = &ui.Element(root, "Lines", {0, 200}, {900, 600}).gameObject();
+    monologue.RavavLinePrefab = RavavTemplateNames::Line;
     monologue.TapToContinue =
         &ui.Label(root, "Tap To Continue", {0, -700}, {900, 90}, "Tap to continue", 44)
              .gameObject();

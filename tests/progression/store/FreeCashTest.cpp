@@ -48,7 +48,7 @@ TEST_F(FreeCash, TheFirstVisitTellsTheMonologuePaysTheFirstTimeRangeAndDoublesFo
     Preferences::SetInt(Keys::Coins, 40);
     Open();
     EXPECT_TRUE(cash->OnboardingFreecashMonologue->gameObject().activeSelf());
-    ASSERT_EQ(cash->OnboardingFreecashMonologue->Lines().size(), 1u);
+    ASSERT_EQ(cash->OnboardingFreecashMonologue->LineHolder->transform().children().size(), 1u);
     EXPECT_FALSE(Shown(cash->PlayButton));
 
     cash->BriefcaseClick();

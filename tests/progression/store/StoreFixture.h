@@ -14,6 +14,7 @@
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "road/PlayableVehicleLibrary.h"
+#include "scenes/RavavTemplates.h"
 #include "scenes/StoreScenes.h"
 #include "scenes/VehicleCatalogue.h"
 #include "tests/frame/prefs/PrefsFixture.h"
@@ -39,6 +40,7 @@ protected:
         Zandrix::GameManager& gm = Zandrix::GameManager::Instance();
         gm.BypassRemote = true;
         gm.VehicleLibrary = catalogue;
+        Zandrix::RegisterRavavTemplates(*engine);
         Zandrix::RegisterStoreScenes(*engine);
         engine->RegisterScene("main", 2, [] {});
         engine->RegisterScene("start", 1, [] {});
