@@ -175,20 +175,9 @@ bool JobManager::SaveSerialization(const ISerializableLibrary& lib) {
 }
 
 bool JobManager::LoadSerialization(ISerializableLibrary& lib) {
-    const std::string path = SerializedDataPath() + lib.SerializedFilename();
-    Analytics().ErrorEvent(zx::AnalyticsSeverity::Debug, "LoadSerialization at path: " + path);
-    if (!HasSavedSerialization(lib)) {
-        const std::string message =
-            "Could not deserialize " + lib.DisplayText() + ". File " + path + " does not exist!";
-        Analytics().ErrorEvent(zx::AnalyticsSeverity::Error, message);
-        zx::Log::Error(message);
+    const std::optional<std::string> text = ContentFiles::ReadSaved(lib);
+    if (!text)
         return false;
-    }
-    std::optional<std::string> text = zx::ReadFileText(path);
-    if (!text) {
-        zx::Log::Error("Could not read " + path);
-        return false;
-    }
     Analytics().ErrorEvent(zx::AnalyticsSeverity::Debug, "local json content is " + *text);
     if (!lib.Deserialize(*text))
         return false;
