@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "frame/Bus.h"
 #include "frame/Extensions.h"
 #include "frame/FlagsHelper.h"
@@ -24,6 +25,7 @@
 #include "scenes/DrivingScene.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/JobFlavorUI.h"
+#include "screen/LegacyBustedPanel.h"
 #include "traffic/AutonomousVehicle.h"
 
 namespace Zandrix {
@@ -125,8 +127,12 @@ void AutoPlayer::OnFrame() {
             if (JobFlavorUI::IsShowing()) {
                 LiftFinger();
                 const auto* screen = DrivingSceneCanvasController::Instance();
-                if (screen && screen->JobFlavorUI)
-                    screen->JobFlavorUI->HideJobFlavorUIAndFinishPregame();
+                JobFlavorUI* briefing = screen ? screen->JobFlavorUI.Get() : nullptr;
+                if (briefing && briefing->TapToContinue &&
+                    briefing->TapToContinue->gameObject().activeSelf()) {
+                    Say("autoplay: tapping the briefing away");
+                    briefing->HideJobFlavorUIAndFinishPregame();
+                }
                 return;
             }
             PutFinger({0.5f * static_cast<float>(InputOf(engine).screenWidth()),
@@ -146,7 +152,8 @@ void AutoPlayer::OnFrame() {
                 phase_ = Phase::Opening;
                 return;
             }
-            if (car->isCarWrecked) {
+            // A job's end drives the car off and ends the session without a wreck.
+            if (car->isCarWrecked || car->onContinueScreen) {
                 LiftFinger();
                 phase_ = Phase::Wrecked;
                 phaseClock_ = 0.0f;
@@ -158,18 +165,29 @@ void AutoPlayer::OnFrame() {
             const auto* screen = DrivingSceneCanvasController::Instance();
             const bool offered =
                 screen && screen->ContinuePanel && screen->ContinuePanel->activeSelf();
-            if (!offered && phaseClock_ < kOfferWait)
+            const bool summed = screen && screen->LegacyBustedPanel &&
+                                screen->LegacyBustedPanel->gameObject().activeInHierarchy();
+            if (!offered && !summed && phaseClock_ < kOfferWait)
                 return;
+            const std::string how = car && !car->isCarWrecked ? std::string("not busted")
+                                    : cause_.empty()          ? std::string("wrecked")
+                                                              : "wrecked by " + cause_;
             if (car && car->onContinueScreen)
                 car->quitPlaying();
-            EndRun(cause_.empty() ? "wrecked" : ("wrecked by " + cause_).c_str());
+            EndRun(how.c_str());
+            story_.Reset();
+            phase_ = Phase::SummingUp;
+            return;
+        }
+        case Phase::SummingUp:
+            if (story_.Step(engine))
+                return;
             phase_ = Phase::Reloading;
             phaseClock_ = -kReloadPause;
             Extensions::WaitAndDoIgnoringTimeScale(*this, kReloadPause, [this] {
                 gameObject().engine().LoadScene(kDrivingSceneName);
             });
             return;
-        }
     }
 }
 
