@@ -20,6 +20,8 @@ public:
     static JobSummary* Summary();
     /// One frame at a story run's end; true while a result panel is open or still expected.
     bool Step(zx::Engine& engine);
+    /// The result panel's continue was tapped (the story may have moved on).
+    bool Tapped() const { return stage_ == Stage::Tapped; }
     /// Forgets the last run's end.
     void Reset();
 

@@ -162,26 +162,32 @@ void AutoPlayer::OnFrame() {
             Drive(*car);
             return;
         case Phase::Wrecked: {
-            const auto* screen = DrivingSceneCanvasController::Instance();
+            auto* screen = DrivingSceneCanvasController::Instance();
             const bool offered =
                 screen && screen->ContinuePanel && screen->ContinuePanel->activeSelf();
             const bool summed = screen && screen->LegacyBustedPanel &&
                                 screen->LegacyBustedPanel->gameObject().activeInHierarchy();
             if (!offered && !summed && phaseClock_ < kOfferWait)
                 return;
-            const std::string how = car && !car->isCarWrecked ? std::string("not busted")
-                                    : cause_.empty()          ? std::string("wrecked")
-                                                              : "wrecked by " + cause_;
-            if (car && car->onContinueScreen)
+            how_ = car && !car->isCarWrecked ? std::string("not busted")
+                   : cause_.empty()          ? std::string("wrecked")
+                                             : "wrecked by " + cause_;
+            // The offer is declined as by a player who lets its countdown run out.
+            if (offered)
+                screen->ContinueTimerRanOut();
+            else if (car && car->onContinueScreen)
                 car->quitPlaying();
-            EndRun(how.c_str());
             story_.Reset();
             phase_ = Phase::SummingUp;
             return;
         }
         case Phase::SummingUp:
+            // The job's end as the end-of-run panel leaves it, before a continue moves it on.
+            if (!story_.Tapped())
+                job_ = JobOutcome();
             if (story_.Step(engine))
                 return;
+            EndRun(how_.c_str(), job_);
             phase_ = Phase::Reloading;
             phaseClock_ = -kReloadPause;
             Extensions::WaitAndDoIgnoringTimeScale(*this, kReloadPause, [this] {
@@ -311,18 +317,21 @@ void AutoPlayer::LiftFinger() {
     fingerDown_ = false;
 }
 
-void AutoPlayer::EndRun(const char* how) {
+std::string AutoPlayer::JobOutcome() {
+    const JobManager* jobs = JobManager::ExistingInstance();
+    if (!jobs || !jobs->AreJobsActive())
+        return {};
+    return zx::Format(", job {0} {1}", jobs->JobID() + 1,
+                      jobs->IsActiveJobCompleted() ? "completed"
+                      : jobs->IsActiveJobFailed()  ? "failed"
+                                                   : "unfinished");
+}
+
+void AutoPlayer::EndRun(const char* how, const std::string& job) {
     if (!runOpen_)
         return;
     runOpen_ = false;
     ++runs_;
-    // A story run names its job and how the job ended.
-    std::string job;
-    if (const JobManager* jobs = JobManager::ExistingInstance(); jobs && jobs->AreJobsActive())
-        job = zx::Format(", job {0} {1}", jobs->JobID() + 1,
-                         jobs->IsActiveJobCompleted() ? "completed"
-                         : jobs->IsActiveJobFailed()  ? "failed"
-                                                      : "unfinished");
     // The seed lets the run be repeated with --seed.
     const std::string line = zx::Format(
         "run {0}: length {1} units in {2} s, slow motion {3} s, hits {4}, traffic wrecked {5}, "
@@ -342,7 +351,10 @@ void AutoPlayer::Say(const std::string& line) const {
 
 void AutoPlayer::Finish() {
     LiftFinger();
-    EndRun("stopped");
+    if (phase_ == Phase::SummingUp)
+        EndRun(how_.c_str(), job_);
+    else
+        EndRun("stopped");
 }
 
 }  // namespace Zandrix

@@ -53,7 +53,10 @@ private:
     // Summing up: a story run's result panel on the end-of-run panel.
     enum class Phase { Opening, Waiting, Driving, Wrecked, SummingUp, Reloading };
     void BeginRun(VehicleController& car);
-    void EndRun(const char* how);
+    /// Prints the run's line; job names a story run's job and its end (JobOutcome's text).
+    void EndRun(const char* how, const std::string& job = JobOutcome());
+    /// ", job N completed", "failed" or "unfinished" in a story run, else empty.
+    static std::string JobOutcome();
     void Drive(VehicleController& car);
     std::string WreckCause(const VehicleController& car) const;
     void PutFinger(zx::Vec2 screen);
@@ -76,6 +79,8 @@ private:
     int carsHit_ = 0;    // traffic cars the run wrecked, as the driving screen counts them
     int coins_ = 0;      // coins the run collected
     std::string cause_;  // what the car ran into when it was wrecked
+    std::string how_;    // how the run ended, once it has
+    std::string job_;    // the story run's job and its end, once the run has ended
     uint64_t lastHitFrame_ = UINT64_MAX;
     float laneX_ = 0.0f;
     AutoPlayDriver driver_;
