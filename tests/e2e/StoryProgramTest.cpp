@@ -3,7 +3,6 @@
 // brief and play the shipped jobs, and each run line names its job and how the job ended; the
 // analytics file and the store agree.
 #include <gtest/gtest.h>
-#include <stdio.h>
 
 #include <regex>
 #include <string>
@@ -18,13 +17,23 @@ namespace {
 
 using Zandrix::Preferences;
 
+// The program's store in dataDir, open while this lives.
+class StoreIn {
+public:
+    explicit StoreIn(const std::string& dataDir) {
+        zx::ServicesConfig config;
+        config.dataDir = dataDir;
+        config.headless = true;
+        engine_.GetSystem<zx::Services>().Configure(config);
+    }
+
+private:
+    zx::Engine engine_;
+};
+
 // The store of a player ready for the story, at the job of that index.
 void PrepareStore(const std::string& dataDir, int jobIndex) {
-    zx::Engine engine;
-    zx::ServicesConfig config;
-    config.dataDir = dataDir;
-    config.headless = true;
-    engine.GetSystem<zx::Services>().Configure(config);
+    const StoreIn store(dataDir);
     Preferences::SetBool(Preferences::Keys::IsTutorialFinished, true);
     Preferences::SetBool(Preferences::Keys::IsOnBoardingFinished, true);
     Preferences::SetBool(Preferences::Keys::HasCollectedOnboardingFreecashFreebie, true);
@@ -34,25 +43,13 @@ void PrepareStore(const std::string& dataDir, int jobIndex) {
 // A value of the store in dataDir, read back as the game reads it.
 template <typename Read>
 auto Stored(const std::string& dataDir, Read read) {
-    zx::Engine engine;
-    zx::ServicesConfig config;
-    config.dataDir = dataDir;
-    config.headless = true;
-    engine.GetSystem<zx::Services>().Configure(config);
+    const StoreIn store(dataDir);
     return read();
 }
 
 std::string Play(const std::string& dataDir, const char* seed, const char* frames) {
-    const std::string command = std::string(ZANDRIX_BINARY) + " --headless --autoplay --seed " +
-                                seed + " --frames " + frames + " --data-dir '" + dataDir + "' 2>&1";
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buf[4096];
-        while (size_t n = ::fread(buf, 1, sizeof buf, pipe))
-            out.append(buf, n);
-        EXPECT_EQ(::pclose(pipe), 0) << out;
-    }
-    return out;
+    return e2etest::RunProgram(std::string("--headless --autoplay --seed ") + seed + " --frames " +
+                               frames + " --data-dir '" + dataDir + "'");
 }
 
 std::string RunLine(const std::string& output, int n) {
