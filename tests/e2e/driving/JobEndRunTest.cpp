@@ -126,6 +126,7 @@ TEST_F(JobEndRunTest, AFiveSecondSurviveJobIsCountedCompletedAndEndsTheRunNotBus
         Frames(1);
     EXPECT_TRUE(car->InvencibleMode);
     EXPECT_EQ(car->carRigidbody->mass(), 100.0f);
+    EXPECT_EQ(Zandrix::JobUIOverview::Current()->JobCompletedLabel->text, "JOB 1 DONE");
     float slowest = 1e9f;
     while (!car->onContinueScreen && zx::Time::time() < done + 8.0f) {
         Frames(1);
@@ -151,6 +152,7 @@ TEST_F(JobEndRunTest, AThreeSecondLimitFailsADestroyJobAndEndsTheRunNotBusted) {
     ASSERT_TRUE(screen->JobFailurePanel->activeSelf());
     EXPECT_NEAR(zx::Time::time() - start, 3.0f, 0.1f);
     EXPECT_FALSE(screen->JobSuccessPanel->activeSelf());
+    EXPECT_TRUE(Zandrix::JobUIOverview::Current()->JobFailedLabel->gameObject().activeSelf());
     EXPECT_EQ(Preferences::GetNumberOfConsecutiveFailedJobs(), 1);
     EXPECT_FALSE(Preferences::IsMoveOntoNextJobPending());
     EXPECT_TRUE(SentJobOne(zx::ProgressionStatus::Fail));
