@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "frame/DeveloperToolsSwitch.h"
 #include "frame/LeaderBoardUI.h"
 #include "frame/LeaderboardRow.h"
 #include "frame/LeaderboardTable.h"
@@ -186,6 +187,7 @@ std::vector<std::string> DevSceneNames() {
 }
 
 void RegisterDevTools(zx::Engine& engine) {
+    DeveloperToolsSwitch::TurnOn(engine);
     RegisterRowTemplate(engine);
     // Build indices past the game's own scenes.
     engine.RegisterScene(kVideoTestScene, 100, [&engine] { BuildVideoTest(engine); });

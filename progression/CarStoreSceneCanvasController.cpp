@@ -18,10 +18,10 @@
 #include "frame/CoroutineHelper.h"
 #include "frame/Extensions.h"
 #include "frame/GameManager.h"
+#include "frame/LoadingScreen.h"
 #include "frame/Preferences.h"
 #include "progression/JobManager.h"
 #include "progression/MenuWidgets.h"
-#include "progression/SceneExits.h"
 
 namespace Zandrix {
 using menu::SetShown;
@@ -147,7 +147,7 @@ void CarStoreSceneCanvasController::saveAndPlay() {
         GameManager::Instance().SetActiveVehicle(shown);
     }
     Preferences::Save();
-    LoadMainScreen(2.0f);
+    LoadingScreen::Instance().LoadMainScreen(2.0f);
 }
 
 void CarStoreSceneCanvasController::back() {

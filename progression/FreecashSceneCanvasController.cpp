@@ -18,12 +18,12 @@
 #include "frame/CoroutineHelper.h"
 #include "frame/Extensions.h"
 #include "frame/GameManager.h"
+#include "frame/LoadingScreen.h"
 #include "frame/Preferences.h"
 #include "frame/PushBehaviour.h"
 #include "frame/RewardedAdsWrapper.h"
 #include "frame/StaticUtils.h"
 #include "progression/MenuWidgets.h"
-#include "progression/SceneExits.h"
 #include "screen/RavavCanvas.h"
 
 namespace Zandrix {
@@ -246,7 +246,7 @@ void FreecashSceneCanvasController::PlayClick() {
     const zx::PlatformIdentity platform = zx::Services::Current().platform();
     if (platform != zx::PlatformIdentity::IOS) {
         // The desktop build leaves too: a play button that does nothing would strand it.
-        LoadMainScreen(2.0f);
+        LoadingScreen::Instance().LoadMainScreen(2.0f);
         return;
     }
     if (!Preferences::AreNotificationsEnabled()) {
@@ -263,7 +263,7 @@ void FreecashSceneCanvasController::PlayClick() {
         zx::Log::Error(std::string("Couldnt ask for another push: ") + e.what());
     }
     try {
-        LoadMainScreen(2.0f);
+        LoadingScreen::Instance().LoadMainScreen(2.0f);
     } catch (const std::exception& e) {
         Analytics().ErrorEvent(zx::AnalyticsSeverity::Error, "Couldnt launch main scene");
         zx::Log::Error(std::string("Couldnt launch main scene: ") + e.what());
@@ -288,7 +288,7 @@ void FreecashSceneCanvasController::OKNotification() {
         RufusNotificationText->text = "Please wait";
     Extensions::WaitAndDo(*this, 0.5f, [this] {
         SetShown(notificationPanel, false);
-        LoadMainScreen(2.0f);
+        LoadingScreen::Instance().LoadMainScreen(2.0f);
         Analytics().DesignEvent("PushAccept");
     });
 }
@@ -296,7 +296,7 @@ void FreecashSceneCanvasController::OKNotification() {
 void FreecashSceneCanvasController::laterNotification() {
     Extensions::WaitAndDo(*this, 0.5f, [this] {
         SetShown(notificationPanel, false);
-        LoadMainScreen(2.0f);
+        LoadingScreen::Instance().LoadMainScreen(2.0f);
         Analytics().DesignEvent("PushDecline");
     });
 }

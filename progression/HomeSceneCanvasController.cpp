@@ -1,6 +1,8 @@
 #include "progression/HomeSceneCanvasController.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
@@ -10,12 +12,14 @@
 #include "engine/platform/DateTime.h"
 #include "engine/services/GamesService.h"
 #include "engine/services/Services.h"
+#include "engine/services/VideoAdsService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/AsyncSceneLoader.h"
 #include "frame/AsyncSceneLoaderHub.h"
 #include "frame/Audio.h"
 #include "frame/CoroutineHelper.h"
+#include "frame/DeveloperToolsSwitch.h"
 #include "frame/FadeOutUIElement.h"
 #include "frame/GameManager.h"
 #include "frame/LeaderboardIds.h"
@@ -63,9 +67,7 @@ HomeSceneCanvasController* HomeSceneCanvasController::Instance() {
 
 void HomeSceneCanvasController::OnCreate() {
     ProcessStatics::Get<Registration>().instance = this;
-#ifndef NDEBUG
-    DeveloperKeys = true;
-#endif
+    DeveloperKeys = DeveloperToolsSwitch::On();
     auto attach = [this](const zx::Ref<zx::Button>& button,
                          void (HomeSceneCanvasController::*handler)()) {
         if (button)
@@ -80,7 +82,27 @@ void HomeSceneCanvasController::OnCreate() {
     attach(leaderboardButton, &HomeSceneCanvasController::LeaderboardHandler);
 }
 
+void HomeSceneCanvasController::OnEnabled() {
+    zx::VideoAdHandlers handlers;
+    handlers.onInterstitialConfigurationLoaded = [this] { OnInterstitialConfigurationLoaded(); };
+    handlers.onInterstitialAvailable = [this](const std::string&) { OnAdAvailable(); };
+    handlers.onInterstitialNotAvailable = [this](const std::string&) { OnAdNotAvailable(); };
+    interstitialSubscription_ = Services().videoAds().Subscribe(std::move(handlers));
+}
+
+void HomeSceneCanvasController::OnDisabled() {
+    Services().videoAds().Unsubscribe(interstitialSubscription_);
+    interstitialSubscription_ = 0;
+}
+
+void HomeSceneCanvasController::OnInterstitialConfigurationLoaded() {
+    Services().videoAds().LoadInterstitial(kBootupPlacement);
+    StartRoutine(CoroutineHelper::WaitAndDo(
+        0.25f, [] { Services().videoAds().ShowInterstitial(kBootupPlacement); }, false));
+}
+
 void HomeSceneCanvasController::OnStart() {
+    Services().videoAds().InitInterstitials();
     zx::Time::SetTimeScale(1.0f);
     if (Preferences::HasPendingArcadeModeButtonUnlockAnimation()) {
         Preferences::SetHasPendingArcadeModeButtonUnlockAnimation(false);
@@ -232,6 +254,11 @@ void HomeSceneCanvasController::ShowLeaderboardForPlatform() {
 void HomeSceneCanvasController::SignIn() {
     if (GameManager::AndroidUserLogged())
         return;
+    zx::GamesService& games = Services().games();
+    games.Configure(/*requestServerAuthCode=*/true, /*forceRefresh=*/true,
+                    /*requestIdToken=*/true);
+    games.Initialize();
+    games.Activate();
     StartRoutine(CoroutineHelper::WaitAndDo(
         0.25f,
         [] {
@@ -269,6 +296,9 @@ void HomeSceneCanvasController::exit() {
 
 void HomeSceneCanvasController::OnFrame() {
     const zx::Input& input = gameObject().engine().GetSystem<zx::Input>();
+    // The back key at the main menu leaves the game running in the background.
+    if (input.backPressed())
+        Services().MoveToBackground();
     // Spending a canister by key is a developer's shortcut, never a player's.
     if (DeveloperKeys && input.GetKeyDown(zx::KeyCode::M))
         Fuel::TryDeduct();

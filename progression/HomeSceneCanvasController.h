@@ -26,6 +26,8 @@ public:
     static constexpr const char* kUnlockText = "finish job {0} to unlock";
     /// The analytics design event of every home start.
     static constexpr const char* kStartNewGame = "StartNewGame";
+    /// The interstitial placement shown once the interstitials' configuration has loaded.
+    static constexpr const char* kBootupPlacement = "bootup";
 
     /// The controller created last; never cleared (reads as absent once its scene is gone).
     static HomeSceneCanvasController* Instance();
@@ -60,7 +62,7 @@ public:
     zx::Ref<zx::GameObject> LoadingPanel;
     /// The reveal of the arcade button (holds an UnlockHomeButton).
     zx::Ref<zx::GameObject> ArcadeModeButtonUnlockAnimation;
-    /// The key M spends a fuel canister: developer builds only.
+    /// The key M spends a fuel canister: only with the developer tools in the process.
     bool DeveloperKeys = false;
 
     // Button handlers.
@@ -81,15 +83,26 @@ public:
     /// Shows the job-dependent buttons and texts and the arcade lock.
     void ShowAllHiddenElements();
 
+    /// The interstitials' configuration loaded: the boot-up interstitial loads and shows
+    /// 0.25 s of game time later.
+    void OnInterstitialConfigurationLoaded();
+    /// An interstitial became available, or none could be had: nothing to do.
+    void OnAdAvailable() {}
+    void OnAdNotAvailable() {}
+
     void OnCreate() override;
+    void OnEnabled() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDisabled() override;
 
 private:
     zx::Routine WaitForJobManagerAndShowElements();
     zx::Routine SwitchToIntro();
     void SignIn();
     void ShowLeaderboardForPlatform();
+
+    int interstitialSubscription_ = 0;
 };
 
 }  // namespace Zandrix

@@ -30,6 +30,17 @@ void SettingsSceneCanvasController::OnStart() {
     populateMusicButton();
     populateEffectsButton();
     populateVibrationButton();
+    zx::Services& services = zx::Services::Current();
+    if (services.platform() == zx::PlatformIdentity::IOS)
+        mailListener_ = services.mail().Add([&services](bool sent) {
+            services.games().ShowMessageBox(kMailBoxTitle, sent ? "Mail Sent" : "Mail Failed :(");
+        });
+}
+
+void SettingsSceneCanvasController::OnDestroyed() {
+    if (mailListener_ != 0)
+        zx::Services::Current().mail().Remove(mailListener_);
+    mailListener_ = 0;
 }
 
 void SettingsSceneCanvasController::populateMusicButton() {

@@ -48,11 +48,17 @@ public:
     /// The tutorial switch on when the tutorial is finished.
     void populateTutorialButton();
 
+    /// The title of the message box that tells a mail's result (iOS).
+    static constexpr const char* kMailBoxTitle = "Posting example";
+
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroyed() override;
 
 private:
     static void Flip(StripeButton& button, std::string_view key);
+
+    int mailListener_ = 0;
 };
 
 }  // namespace Zandrix

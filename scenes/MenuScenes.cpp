@@ -98,7 +98,8 @@ struct Layout {
 
 // The home menu: wallet and best score at the top, the story button low in the middle (where a
 // thumb rests), the arcade button (or its lock) above it, the free cash, settings and
-// leaderboard along the top, the loading bar at the bottom.
+// leaderboard along the top with the gift below the wallet, the loading bar and the quit button
+// at the bottom.
 void BuildHome(zx::Engine& engine) {
     Layout ui{engine};
     zx::GameObject& root = engine.CreateObject("Home");
@@ -169,6 +170,12 @@ void BuildHome(zx::Engine& engine) {
               [&home] { home.settings(); });
     home.leaderboardButton = &ui.Button(canvas, "LeaderboardButton", "Best", {0.85f, 0.85f},
                                         {260.0f, 100.0f}, kQuietColor, [] {});
+    // The gift opens the free-cash scene through the tip overlay, due or not: the briefcase
+    // there pays only a due gift.
+    ui.Button(canvas, "GiftButton", "Gift", {0.15f, 0.85f}, {260.0f, 100.0f}, kQuietColor,
+              [&home] { home.freeCashGift(); });
+    home.exitBtn = &ui.Button(canvas, "ExitButton", "Quit", {0.1f, 0.05f}, {180.0f, 90.0f},
+                              kQuietColor, [&home] { home.exit(); });
 
     zx::GameObject& bar = ui.Element(canvas, "LoadingBar", {0.5f, 0.04f}, {700.0f, 24.0f});
     bar.AddComponent<zx::UIImage>().color = zx::Color(1.0f, 1.0f, 1.0f, 0.8f);

@@ -92,17 +92,18 @@ Prop& AddProp(zx::GameObject& root, Kind kind) {
 }
 
 void RegisterProp(zx::Engine& engine, const PropRecipe& recipe) {
-    const zx::Sprite* sprite = Art::EnsureSprite(engine, recipe.sprite);
-    if (!sprite) {
-        zx::Log::Error(
-            zx::Format("No sprite \"{0}\" for the prop {1}", recipe.sprite, recipe.name));
-        return;
-    }
-    const zx::Sprite* broken =
-        recipe.brokenSprite.empty() ? nullptr : Art::EnsureSprite(engine, recipe.brokenSprite);
-    auto clip = recipe.sound.empty() ? nullptr : Art::EnsureSound(engine, recipe.sound);
     const float s = WorldPerSpriteUnit() * recipe.scale;
-    engine.RegisterTemplate(recipe.name, [=](zx::GameObject& root) {
+    // The pictures and the sound are made at the first copy, in a run, not at start.
+    engine.RegisterTemplate(recipe.name, [&engine, recipe, s](zx::GameObject& root) {
+        const zx::Sprite* sprite = Art::EnsureSprite(engine, recipe.sprite);
+        if (!sprite) {
+            zx::Log::Error(
+                zx::Format("No sprite \"{0}\" for the prop {1}", recipe.sprite, recipe.name));
+            return;
+        }
+        const zx::Sprite* broken =
+            recipe.brokenSprite.empty() ? nullptr : Art::EnsureSprite(engine, recipe.brokenSprite);
+        auto clip = recipe.sound.empty() ? nullptr : Art::EnsureSound(engine, recipe.sound);
         root.transform().SetLocalScale({s, s, 1.0f});
         auto& renderer = root.AddComponent<zx::SpriteRenderer>();
         renderer.SetSprite(sprite);

@@ -1,5 +1,6 @@
 #include "scenes/TrafficTemplates.h"
 
+#include <memory>
 #include <string>
 
 #include "art/Assets.h"
@@ -60,13 +61,26 @@ zx::GameObject& Child(zx::GameObject& parent, const char* name, zx::Vec3 local =
 }
 
 void RegisterTraffic(zx::Engine& engine, const TrafficEntry& entry) {
-    const zx::Sprite* sprite = Art::EnsureSprite(engine, entry.sprite);
-    if (!sprite) {
-        zx::Log::Error(zx::Format("No sprite \"{0}\" for {1}", entry.sprite, entry.name));
-        return;
-    }
-    const VehicleFit fit = FitVehicleTemplate(*sprite);
-    engine.RegisterTemplate(entry.name, [=](zx::GameObject& root) {
+    // The picture and its fit are made at the first copy, in a run, not at start.
+    struct Fitted {
+        bool tried = false;
+        const zx::Sprite* sprite = nullptr;
+        VehicleFit fit;
+    };
+    auto fitted = std::make_shared<Fitted>();
+    engine.RegisterTemplate(entry.name, [&engine, entry, fitted](zx::GameObject& root) {
+        if (!fitted->tried) {
+            fitted->tried = true;
+            fitted->sprite = Art::EnsureSprite(engine, entry.sprite);
+            if (fitted->sprite)
+                fitted->fit = FitVehicleTemplate(*fitted->sprite);
+        }
+        if (!fitted->sprite) {
+            zx::Log::Error(zx::Format("No sprite \"{0}\" for {1}", entry.sprite, entry.name));
+            return;
+        }
+        const zx::Sprite* sprite = fitted->sprite;
+        const VehicleFit& fit = fitted->fit;
         root.tag = "EnemyCar";
         const VehicleBody parts = BuildVehicleBody(root, *sprite, fit);
         auto& body = *root.GetComponent<zx::RigidBody>();

@@ -102,18 +102,32 @@ Attempt OpenChecked(const std::string& name, int flags, bool writable, std::stri
         return failed(rc);
     sqlite3_extended_result_codes(a.db, 1);
     sqlite3_busy_timeout(a.db, 1000);
+    // A file of no pages is being made now and holds nothing yet: it is laid out (log mode
+    // and schema) without waiting for the disk; a crash meanwhile leaves an empty or damaged
+    // file, which the next start replaces with an equally empty one.
+    bool fresh = false;
     if (writable) {
         if (sqlite3_db_readonly(a.db, "main") == 1)
             return fail(SQLITE_READONLY, sqlite3_errstr(SQLITE_READONLY));
+        sqlite3_stmt* pages = nullptr;
+        if (sqlite3_prepare_v2(a.db, "PRAGMA page_count", -1, &pages, nullptr) == SQLITE_OK &&
+            sqlite3_step(pages) == SQLITE_ROW)
+            fresh = sqlite3_column_int64(pages, 0) == 0;
+        sqlite3_finalize(pages);
+        if (fresh &&
+            sqlite3_exec(a.db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+            fresh = false;
         // WAL keeps readers and the writer apart and commits with one sync; where the file
         // system cannot do WAL, SQLite stays in rollback mode, which with full syncs is as
         // durable.
         rc = sqlite3_exec(a.db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             return failed(rc);
-        rc = sqlite3_exec(a.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            return failed(rc);
+        if (!fresh) {
+            rc = sqlite3_exec(a.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK)
+                return failed(rc);
+        }
     }
     std::string check;
     rc = sqlite3_exec(
@@ -133,6 +147,11 @@ Attempt OpenChecked(const std::string& name, int flags, bool writable, std::stri
     if (!schema.empty()) {
         std::string sql(schema);
         rc = sqlite3_exec(a.db, sql.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return failed(rc);
+    }
+    if (fresh) {
+        rc = sqlite3_exec(a.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             return failed(rc);
     }

@@ -102,6 +102,11 @@ void Window::Render() {
     Present();
 }
 
+void Window::Minimize() {
+    if (window_)
+        SDL_MinimizeWindow(window_);
+}
+
 void Window::Present() {
     if (window_)
         SDL_GL_SwapWindow(window_);

@@ -50,6 +50,8 @@ public:
 
     /// Presents the drawn frame.
     void Present();
+    /// Minimises the window (the app goes to the background); nothing without a window.
+    void Minimize();
 
     void GatherInput() override;
     void Render() override;

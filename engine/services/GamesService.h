@@ -45,6 +45,15 @@ public:
 
     virtual ~GamesService() = default;
 
+    /// Configures the platform's client before its sign-in: whether it asks for a server
+    /// authorisation code (refreshed at each sign-in with forceRefresh) and an identity token.
+    virtual void Configure(bool /*requestServerAuthCode*/, bool /*forceRefresh*/,
+                           bool /*requestIdToken*/) {}
+    /// Initialises the configured client.
+    virtual void Initialize() {}
+    /// Makes the client the platform's games service.
+    virtual void Activate() {}
+
     /// Signs the local player in; onDone gets the outcome.
     virtual void Authenticate(DoneCallback onDone) = 0;
     virtual bool isAuthenticated() const = 0;

@@ -38,6 +38,13 @@ void LocalGamesService::PutProfile(std::string userId, std::string userName) {
     profiles_[std::move(userId)] = std::move(userName);
 }
 
+void LocalGamesService::Configure(bool requestServerAuthCode, bool forceRefresh,
+                                  bool requestIdToken) {
+    auto bit = [](bool b) { return b ? "1" : "0"; };
+    setUpCalls.push_back(std::string("configure:") + bit(requestServerAuthCode) + "," +
+                         bit(forceRefresh) + "," + bit(requestIdToken));
+}
+
 void LocalGamesService::Authenticate(DoneCallback onDone) {
     authenticated_ = authenticateSucceeds && !offline;
     if (onDone)

@@ -44,6 +44,13 @@ public:
     LeaderboardTimeScope lastTimeScope = LeaderboardTimeScope::AllTime;
     /// What the screens showed: "leaderboard:<id>", "leaderboards", "message:<title>".
     std::vector<std::string> shownScreens;
+    /// The client's set-up calls, in order: "configure:<auth code>,<refresh>,<id token>" (each
+    /// 0 or 1), "initialize", "activate".
+    std::vector<std::string> setUpCalls;
+
+    void Configure(bool requestServerAuthCode, bool forceRefresh, bool requestIdToken) override;
+    void Initialize() override { setUpCalls.push_back("initialize"); }
+    void Activate() override { setUpCalls.push_back("activate"); }
 
     void Authenticate(DoneCallback onDone) override;
     bool isAuthenticated() const override { return authenticated_; }

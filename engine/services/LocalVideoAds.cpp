@@ -51,8 +51,21 @@ void LocalVideoAds::ShowRewardedVideo(std::string_view placement) {
     }
 }
 
-void LocalVideoAds::ShowInterstitial() {
+void LocalVideoAds::InitInterstitials() {
+    // The configuration comes once a process, however often the side is started.
+    if (interstitialStarts_++ == 0)
+        Schedule(Pending::Kind::InterstitialConfigured, realTime_ ? realTime_() : 0.0, {});
+}
+
+void LocalVideoAds::LoadInterstitial(std::string_view placement) {
+    Schedule(interstitialReady ? Pending::Kind::InterstitialAvailable
+                               : Pending::Kind::InterstitialNotAvailable,
+             realTime_ ? realTime_() : 0.0, std::string(placement));
+}
+
+void LocalVideoAds::ShowInterstitial(std::string_view placement) {
     ++interstitialCount_;
+    shownInterstitials_.emplace_back(placement);
     const double now = realTime_ ? realTime_() : 0.0;
     Schedule(Pending::Kind::InterstitialClosed, now + interstitialSeconds, {});
 }
@@ -79,6 +92,23 @@ void LocalVideoAds::Update() {
                         h.onInterstitialClosed();
                 });
                 break;
+            case Pending::Kind::InterstitialConfigured:
+                Raise([](VideoAdHandlers& h) {
+                    if (h.onInterstitialConfigurationLoaded)
+                        h.onInterstitialConfigurationLoaded();
+                });
+                break;
+            case Pending::Kind::InterstitialAvailable:
+            case Pending::Kind::InterstitialNotAvailable: {
+                const bool available = p.kind == Pending::Kind::InterstitialAvailable;
+                Raise([&](VideoAdHandlers& h) {
+                    auto& handler =
+                        available ? h.onInterstitialAvailable : h.onInterstitialNotAvailable;
+                    if (handler)
+                        handler(p.text);
+                });
+                break;
+            }
         }
     }
 }

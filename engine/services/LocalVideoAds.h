@@ -18,7 +18,9 @@ struct VideoAdStep {
     double afterSeconds = 0.0;
 };
 
-/// The video service on this device. Until Init it shows nothing and raises no events.
+/// The video service on this device. Until Init it shows no rewarded video and raises no
+/// rewarded events. The interstitial side raises its configuration-loaded event once, the frame
+/// after its first start; a load raises its availability event the frame after the call.
 /// Headless, each show plays a script of events, delivered by Update once their real time has
 /// come (never inside the show call). In a window, a
 /// presenter (a short skippable overlay) can take over the shows and report their outcome
@@ -55,6 +57,10 @@ public:
     int showCount() const { return showCount_; }
     /// Interstitials asked for.
     int interstitialCount() const { return interstitialCount_; }
+    /// The placements of the interstitials shown, in order.
+    const std::vector<std::string>& shownInterstitials() const { return shownInterstitials_; }
+    /// Interstitial starts asked for.
+    int interstitialStarts() const { return interstitialStarts_; }
     /// The user id last set.
     const std::string& userId() const { return userId_; }
     /// Whether Init was called.
@@ -71,14 +77,24 @@ public:
     void OnApplicationPause(bool paused) override { paused_ = paused; }
     bool IsRewardedVideoAvailable() const override { return rewardedAvailable; }
     void ShowRewardedVideo(std::string_view placement = {}) override;
+    void InitInterstitials() override;
+    void LoadInterstitial(std::string_view placement) override;
     bool IsInterstitialReady() const override { return interstitialReady; }
-    void ShowInterstitial() override;
+    void ShowInterstitial(std::string_view placement = {}) override;
     int Subscribe(VideoAdHandlers handlers) override;
     void Unsubscribe(int id) override;
 
 private:
     struct Pending {
-        enum class Kind { Rewarded, Closed, ShowFailed, InterstitialClosed } kind;
+        enum class Kind {
+            Rewarded,
+            Closed,
+            ShowFailed,
+            InterstitialClosed,
+            InterstitialConfigured,
+            InterstitialAvailable,
+            InterstitialNotAvailable
+        } kind;
         double at;
         std::string text;
     };
@@ -93,6 +109,8 @@ private:
     int nextHandlerId_ = 1;
     int showCount_ = 0;
     int interstitialCount_ = 0;
+    int interstitialStarts_ = 0;
+    std::vector<std::string> shownInterstitials_;
     bool initialised_ = false;
     bool paused_ = false;
     std::string userId_;

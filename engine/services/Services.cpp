@@ -9,6 +9,7 @@
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/MemoryPreferencesStore.h"
 #include "engine/platform/SqlitePreferencesStore.h"
+#include "engine/render/Window.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalGamesService.h"
 #include "engine/services/LocalNotifications.h"
@@ -165,6 +166,12 @@ StatsBackend& Services::stats() {
 
 std::string Services::deviceId() {
     return DeviceId(preferences());
+}
+
+void Services::MoveToBackground() {
+    ++backgroundMoves_;
+    if (Window* window = engine_.FindSystem<Window>())
+        window->Minimize();
 }
 
 LocalVideoAds* Services::localVideoAds() {

@@ -13,6 +13,7 @@
 #include "engine/platform/PreferencesStore.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/GamesService.h"
+#include "engine/services/MailResults.h"
 #include "engine/services/NotificationsService.h"
 #include "engine/services/ShareService.h"
 #include "engine/services/StatsBackend.h"
@@ -91,6 +92,15 @@ public:
     StatsBackend& stats();
     /// The device's id (kept in the store). Never write it to a log.
     std::string deviceId();
+    /// The native mail composer's results (iOS).
+    MailResults& mail() { return mail_; }
+
+    /// Moves the app to the background as a phone's back key at the main menu does: the
+    /// window is minimised, the app goes on. Headless there is nothing to minimise; every
+    /// request is counted.
+    void MoveToBackground();
+    /// How often the app was asked to go to the background.
+    int backgroundMoves() const { return backgroundMoves_; }
 
     /// Replace one service (tests, other back-ends); null is ignored.
     void SetPreferences(std::unique_ptr<PreferencesStore> store);
@@ -127,6 +137,8 @@ private:
     std::unique_ptr<ShareService> share_;
     std::unique_ptr<StatsBackend> stats_;
     LocalVideoAds* localAds_ = nullptr;
+    MailResults mail_;
+    int backgroundMoves_ = 0;
 };
 
 }  // namespace zx

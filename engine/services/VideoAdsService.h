@@ -17,6 +17,12 @@ struct VideoAdHandlers {
     std::function<void(const std::string& error)> onShowFailed;
     /// An interstitial video was closed.
     std::function<void()> onInterstitialClosed;
+    /// The interstitial side's configuration has loaded (once a process, after its start).
+    std::function<void()> onInterstitialConfigurationLoaded = nullptr;
+    /// An interstitial of this placement loaded and may be shown.
+    std::function<void(const std::string& placement)> onInterstitialAvailable = nullptr;
+    /// No interstitial of this placement could be loaded.
+    std::function<void(const std::string& placement)> onInterstitialNotAvailable = nullptr;
 };
 
 /// The rewarded and interstitial video service, as an advertising SDK offers it: shows are
@@ -36,10 +42,15 @@ public:
     virtual bool IsRewardedVideoAvailable() const = 0;
     /// Shows a rewarded video; the outcome comes as events.
     virtual void ShowRewardedVideo(std::string_view placement = {}) = 0;
+    /// Starts the interstitial side; its configuration-loaded event follows the first start
+    /// only.
+    virtual void InitInterstitials() = 0;
+    /// Loads an interstitial of a placement; an available or a not-available event follows.
+    virtual void LoadInterstitial(std::string_view placement) = 0;
     /// Whether an interstitial video is ready to show.
     virtual bool IsInterstitialReady() const = 0;
-    /// Shows an interstitial video; onInterstitialClosed follows.
-    virtual void ShowInterstitial() = 0;
+    /// Shows an interstitial video of a placement; onInterstitialClosed follows.
+    virtual void ShowInterstitial(std::string_view placement = {}) = 0;
 
     /// Subscribes handlers; returns an id for Unsubscribe.
     virtual int Subscribe(VideoAdHandlers handlers) = 0;

@@ -81,6 +81,8 @@ TEST_F(BootTest, TapsSwitchThroughThePreloadsAndBackWalksTheHistory) {
     EXPECT_EQ(Active(), "carStore");
     Tap();
     Frames(2);
+    EXPECT_EQ(Active(), "carStore") << "the tip shows 2 s of real time first";
+    Frames(120);
     EXPECT_EQ(Active(), "main");
     Back();  // history [CarStore, Driving]: back goes home
     Frames(2);
@@ -123,7 +125,7 @@ TEST_F(BootTest, ScriptedTouchesAndEscapeDriveThePlaceholders) {
     engine->GetSystem<zx::Input>().Play(script);
     const std::vector<std::string> expected{"carStore", "start", "carStore", "main"};
     for (const std::string& scene : expected) {
-        Frames(3);
+        Frames(scene == "main" ? 125 : 3);  // the driving scene comes after the 2 s tip
         EXPECT_EQ(Active(), scene);
         if (scene == "main")
             break;  // the real driving scene, not a placeholder

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/services/LocalGamesService.h"
 #include "engine/services/MemoryAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
@@ -173,6 +174,29 @@ TEST_F(MenuScenesTest, TheTutorialReplayRunsInStoryModeWithTheJobCleared) {
     EXPECT_TRUE(FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::StoryMode));
     EXPECT_FALSE(FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::Arcade));
     EXPECT_EQ(JobManager::Instance().GetActiveJob(), nullptr) << "the job is cleared";
+}
+
+// On iOS the settings tell each mail composer result in a message box while they are shown.
+TEST_F(MenuScenesTest, OnIOSAMailResultShowsItsMessageBoxWhileTheSettingsAreShown) {
+    for (const zx::PlatformIdentity platform :
+         {zx::PlatformIdentity::IOS, zx::PlatformIdentity::Android}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        log.Clear();
+        zxtest::UseInMemoryServices(*engine, platform);
+        zx::Services& services = engine->GetSystem<zx::Services>();
+        auto& games = dynamic_cast<zx::LocalGamesService&>(services.games());
+        engine->LoadScene("settings");
+        Frames(1);
+        services.mail().Raise(true);
+        services.mail().Raise(false);
+        const bool ios = platform == zx::PlatformIdentity::IOS;
+        EXPECT_EQ(games.shownScreens.size(), ios ? 2u : 0u);
+        EXPECT_EQ(log.Contains("Mail Sent"), ios);
+        EXPECT_EQ(log.Contains("Mail Failed :("), ios);
+        engine->LoadScene("start");
+        Frames(1);
+        EXPECT_EQ(services.mail().listenerCount(), 0u) << "the listener goes with the scene";
+    }
 }
 
 }  // namespace

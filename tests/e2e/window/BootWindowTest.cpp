@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Window.h"
+#include "engine/services/Services.h"
 #include "frame/AsyncSceneLoaderHub.h"
 #include "frame/Preferences.h"
 #include "scenes/GameSetup.h"
@@ -58,6 +59,19 @@ TEST_F(BootWindowTest, TheBootSceneLeadsToStartAndEscapeWalksTheHistory) {
     EXPECT_EQ(Active(), "start");
     EXPECT_EQ(Zandrix::AsyncSceneLoaderHub::LoadedScenes().size(), 4u);
     EXPECT_EQ(log.Count(zx::LogLevel::Error), 0);
+}
+
+// At home the back key sends the game to the background and leaves it running there; the
+// quit button ends it.
+TEST_F(BootWindowTest, AtHomeEscapeGoesToTheBackgroundAndQuitEndsTheGame) {
+    Frames(3);
+    ASSERT_EQ(Active(), "start");
+    Escape();
+    EXPECT_EQ(Active(), "start");
+    EXPECT_EQ(engine->GetSystem<zx::Services>().backgroundMoves(), 1);
+    EXPECT_FALSE(engine->quitRequested());
+    zxtest::ClickAt(*engine, 54, 912, 3);  // the quit button, bottom left
+    EXPECT_TRUE(engine->quitRequested());
 }
 
 }  // namespace

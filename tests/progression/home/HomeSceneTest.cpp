@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/KeyCode.h"
 #include "engine/services/LocalGamesService.h"
+#include "engine/services/LocalVideoAds.h"
 #include "engine/services/MemoryAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
@@ -17,7 +19,9 @@
 #include "frame/FlagsHelper.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
+#include "progression/BuyFuelPopup.h"
 #include "progression/BuySurvivalModePopup.h"
+#include "progression/FreeFuelRefillPopup.h"
 #include "progression/Fuel.h"
 #include "progression/HomeSceneCanvasController.h"
 #include "progression/JobManager.h"
@@ -218,6 +222,63 @@ TEST_F(HomeSceneTest, SignInOnceAndRetriedAfterAFailure) {
     }
     EXPECT_EQ(LogLines("Autentication was a success"), 1);
     EXPECT_TRUE(GameManager::AndroidUserLogged());
+    const std::vector<std::string> setUp{"configure:1,1,1", "initialize", "activate"};
+    std::vector<std::string> twice = setUp;
+    twice.insert(twice.end(), setUp.begin(), setUp.end());
+    EXPECT_EQ(games.setUpCalls, twice) << "the client is set up before each sign-in only";
+}
+
+// The interstitials' configuration comes once a process, so two home starts show one
+// boot-up interstitial, 0.25 s of game time after it came.
+TEST_F(HomeSceneTest, OneBootUpInterstitialOverTwoHomeStarts) {
+    Preferences::SetBool(Keys::IsTutorialFinished, true);
+    zx::LocalVideoAds* ads = engine->GetSystem<zx::Services>().localVideoAds();
+    ASSERT_NE(ads, nullptr);
+    Start();
+    engine->RunFrames(12, 0.02f);
+    EXPECT_TRUE(ads->shownInterstitials().empty()) << "waits 0.25 s";
+    engine->RunFrames(3, 0.02f);
+    EXPECT_EQ(ads->shownInterstitials(), std::vector<std::string>{"bootup"});
+    Start();
+    engine->RunFrames(60, 0.02f);
+    EXPECT_EQ(ads->shownInterstitials(), std::vector<std::string>{"bootup"});
+    EXPECT_EQ(ads->interstitialStarts(), 2);
+}
+
+// At the main menu the back key sends the game to the background; it stays on the home.
+TEST_F(HomeSceneTest, TheBackKeyMovesTheGameToTheBackground) {
+    Preferences::SetBool(Keys::IsTutorialFinished, true);
+    Start();
+    engine->GetSystem<zx::Input>().Play(zx::InputScript().Press(0, zx::KeyCode::Escape));
+    Frames(4);
+    EXPECT_EQ(engine->GetSystem<zx::Services>().backgroundMoves(), 1);
+    EXPECT_EQ(Active(), "home fixture");
+    EXPECT_FALSE(engine->quitRequested());
+}
+
+// With a dry tank the story button brings the fuel popups and never the car store, not even
+// once the first dry tank's free refill has filled it.
+TEST_F(HomeSceneTest, ADryTankShowsTheFuelPopupsAndNoCarStore) {
+    RegisterInterfaceTemplates(*engine);
+    Preferences::SetBool(Keys::IsTutorialFinished, true);
+    GameManager::Mode() = GameManager::Mode() | GameplayMode::PlayingCostsFuel;
+    HomeSceneCanvasController& home = Start(3);
+    while (Fuel::Cannisters() > 0)
+        ASSERT_TRUE(Fuel::TryDeduct());
+    home.StartStoryModeButton->onClick.Invoke();
+    Frames(2);
+    auto* refill = engine->FindFirstOfType<FreeFuelRefillPopup>();
+    ASSERT_NE(refill, nullptr) << "the first dry tank is refilled for free";
+    EXPECT_GT(Fuel::Cannisters(), 0);
+    refill->CloseButton->onClick.Invoke();
+    Frames(30);
+    EXPECT_EQ(Active(), "home fixture") << "the tap is not replayed after the refill";
+    while (Fuel::Cannisters() > 0)
+        ASSERT_TRUE(Fuel::TryDeduct());
+    home.StartStoryModeButton->onClick.Invoke();
+    Frames(30);
+    EXPECT_NE(engine->FindFirstOfType<BuyFuelPopup>(), nullptr);
+    EXPECT_EQ(Active(), "home fixture");
 }
 
 // Where no leaderboard screen opens (the desktop), the cover still goes after 2 s of game time.

@@ -193,8 +193,11 @@ TEST_F(CarStore, PlayAndBackDriveTheShownCarOnlyWhenThePlayerHasIt) {
             if (store->storeVehicles[i] == row.shown)
                 store->selectedVehicleIndex = static_cast<int>(i);
         row.viaBack ? store->back() : store->saveAndPlay();
-        Frames(1);
+        Seconds(1.9f);
+        EXPECT_EQ(ActiveScene(), "carStore") << "the tip shows 2 s of real time";
+        Seconds(0.2f);
         EXPECT_EQ(ActiveScene(), "main");
+        EXPECT_FALSE(log.Contains(zx::LogLevel::Error, "tip overlay"));
         EXPECT_EQ(Preferences::GetString(Preferences::Keys::CurrentCar), row.driven->id);
         EXPECT_EQ(Zandrix::GameManager::Instance().ActiveVehicle(), row.driven);
     }

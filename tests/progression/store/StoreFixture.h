@@ -14,6 +14,7 @@
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "road/PlayableVehicleLibrary.h"
+#include "scenes/MenuTemplates.h"
 #include "scenes/RavavTemplates.h"
 #include "scenes/StoreScenes.h"
 #include "scenes/VehicleCatalogue.h"
@@ -21,7 +22,8 @@
 
 namespace storetest {
 
-/// The store's scenes on a 1080 x 1920 headless screen, the catalogue on the game manager,
+/// The store's scenes on a 1080 x 1920 headless screen, the tip overlay, the catalogue on the
+/// game manager,
 /// in-memory player state and analytics, the recording audio backend, and empty "main" and
 /// "start" scenes to leave for.
 class StoreTest : public zxtest::PrefsTest {
@@ -41,6 +43,9 @@ protected:
         gm.BypassRemote = true;
         gm.VehicleLibrary = catalogue;
         Zandrix::RegisterRavavTemplates(*engine);
+        // The tip overlay before the driving scene, as the boot makes it.
+        Zandrix::RegisterMenuTemplates(*engine);
+        engine->Instantiate(Zandrix::MenuTemplateNames::LoadingScreen);
         Zandrix::RegisterStoreScenes(*engine);
         engine->RegisterScene("main", 2, [] {});
         engine->RegisterScene("start", 1, [] {});

@@ -1,0 +1,182 @@
+// The real home ("start"), booted headless as the program boots it, from a seeded store:
+// what it shows, what it asks of the outside services and where its buttons lead.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "devtools/DevTools.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/services/LocalVideoAds.h"
+#include "engine/services/MemoryAnalytics.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Text.h"
+#include "frame/Preferences.h"
+#include "progression/Fuel.h"
+#include "scenes/GameSetup.h"
+#include "screen/RavavCanvas.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Zandrix::Preferences;
+using Keys = Preferences::Keys;
+
+// Screen points of the home's buttons (1080 x 1920, from the bottom left).
+constexpr zx::Vec2 kStoryButton{540, 320};
+constexpr zx::Vec2 kGiftButton{162, 1632};
+
+class HomeStartTest : public zxtest::EngineTest {
+protected:
+    // Boots the game on a store of a returning player: tutorial done, a car, 250 coins, best
+    // 1200, job 2, the refill collected with 3 of 5 canisters full, and the free cash
+    // cashDueInMinutes ahead (due when 0 or less).
+    void Boot(double cashDueInMinutes, bool offline = false, bool devtools = false) {
+        zx::Services& services = engine->GetSystem<zx::Services>();
+        zx::ServicesConfig config;
+        config.dataDir = services.paths().dataFolder();
+        config.builtInDir = ZANDRIX_CONTENT_DIR;
+        config.headless = true;
+        config.inMemory = true;
+        config.offline = offline;
+        services.Configure(config);
+        Zandrix::LaunchOptions options;
+        options.headless = true;
+        Zandrix::RegisterGame(*engine, options);
+        if (devtools)
+            Zandrix::RegisterDevTools(*engine);
+
+        const zx::DateTime now = services.clock().Now();
+        Preferences::SetBool(Keys::IsTutorialFinished, true);
+        Preferences::SetString(Keys::CurrentCar, "zandrix.pv.001.pebble");
+        Preferences::SetInt(Keys::Coins, 250);
+        Preferences::SetInt(Keys::BestScore, 1200);
+        Preferences::SetInt(Keys::JobID, 2);
+        // The fifth gift's cooldown is 27 minutes.
+        Preferences::SetInt(Keys::NumberOfCollectedCashGifts, 4);
+        Preferences::SetString(Keys::LAST_CASH_DATE,
+                               zx::ToIsoText(now.AddMinutes(cashDueInMinutes - 27)));
+        Preferences::SetHasCollectFreeRefill(true);
+        Preferences::SetCannisterRenewalDates(
+            Keys::CannisterRenewalDates,
+            {zx::DateTime::MinValue(), zx::DateTime::MinValue(), zx::DateTime::MinValue(),
+             now.AddMinutes(20), now.AddMinutes(50)});
+        services.notifications().Schedule(services.notifications().NextId(), "old", "", 60);
+        engine->LoadScene(Zandrix::kBootSceneIndex);
+    }
+    zx::Services& Services() { return engine->GetSystem<zx::Services>(); }
+    std::string Active() const { return engine->activeScene()->name; }
+    void TapAt(zx::Vec2 at) {
+        engine->GetSystem<zx::Input>().Play(zx::InputScript().Tap(0, 1, at));
+        Frames(3);
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+    // Whether an active text on screen reads this.
+    bool Shows(const std::string& text) {
+        for (zx::Text* t : engine->FindAllOfType<zx::Text>())
+            if (t->text == text && t->gameObject().activeInHierarchy())
+                return true;
+        return false;
+    }
+    bool Shown(const char* object) {
+        zx::GameObject* o = engine->Find(object);
+        return o && o->activeInHierarchy();
+    }
+    int Events(const char* name) {
+        int n = 0;
+        for (const auto& e : dynamic_cast<zx::MemoryAnalytics&>(Services().analytics()).events)
+            n += e.name == name ? 1 : 0;
+        return n;
+    }
+    int LogLines(const std::string& text) const {
+        int n = 0;
+        for (const auto& e : log.entries())
+            n += e.message == text ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> Notices() {
+        std::vector<std::string> titles;
+        for (const zx::LocalNotification& n : Services().notifications().Scheduled())
+            titles.push_back(n.title);
+        return titles;
+    }
+};
+
+TEST_F(HomeStartTest, AReturningPlayersHomeShowsTheStoreAndLeadsToTheCarStoreAndTheGift) {
+    Boot(10);
+    Seconds(1);
+    ASSERT_EQ(Active(), "start");
+    EXPECT_EQ(Events("StartNewGame"), 1);
+    EXPECT_TRUE(Shows("250"));
+    EXPECT_TRUE(Shows("1200"));
+    EXPECT_TRUE(Shows("Job 3"));
+    EXPECT_TRUE(Shows("finish job 3 to unlock")) << "the shipped threshold";
+    EXPECT_FALSE(Shown("CollectPayment")) << "the free cash is not due";
+    const std::string reminder = "Your payment is waiting. Come and get it";
+    EXPECT_EQ(Notices(),
+              (std::vector<std::string>{"Your cash payment is here!", reminder, reminder, reminder,
+                                        reminder, reminder, reminder, "Zandrix"}));
+    const int cashDelay = Services().notifications().Scheduled().front().delaySeconds;
+    EXPECT_GE(cashDelay, 598) << "10 minutes from the home's start";
+    EXPECT_LE(cashDelay, 600);
+
+    TapAt(kStoryButton);
+    EXPECT_EQ(Active(), "carStore");
+    engine->GetSystem<zx::Input>().Play(zx::InputScript().Press(0, zx::KeyCode::Escape));
+    Frames(3);
+    ASSERT_EQ(Active(), "start");
+    Seconds(1);
+    EXPECT_EQ(Events("StartNewGame"), 2);
+    EXPECT_EQ(Services().localVideoAds()->shownInterstitials(), std::vector<std::string>{"bootup"})
+        << "one boot-up interstitial a process";
+    EXPECT_EQ(LogLines("Autentication was a success"), 1) << "one sign-in a process";
+
+    TapAt(kGiftButton);
+    EXPECT_TRUE(log.Contains("LoadTip"));
+    EXPECT_NE(engine->FindFirstOfType<Zandrix::RavavCanvas>(), nullptr) << "the tip overlay";
+    Seconds(1.9);
+    EXPECT_EQ(Active(), "start");
+    Seconds(0.2);
+    EXPECT_EQ(Active(), "freeCash");
+    EXPECT_EQ(log.Count(zx::LogLevel::Error), 1) << "the sign-in's line only";
+}
+
+TEST_F(HomeStartTest, WithTheFreeCashDueTheScheduleStaysAndTheButtonShows) {
+    Boot(-1);
+    Seconds(1);
+    ASSERT_EQ(Active(), "start");
+    EXPECT_TRUE(Shown("CollectPayment"));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"old"});
+}
+
+TEST_F(HomeStartTest, OfflineTheSignInFailsAndIsTriedAgainAtTheNextStart) {
+    Boot(10, /*offline=*/true);
+    Seconds(1);
+    EXPECT_EQ(LogLines("Autentication was a failure"), 1);
+    TapAt(kStoryButton);
+    engine->GetSystem<zx::Input>().Play(zx::InputScript().Press(0, zx::KeyCode::Escape));
+    Frames(3);
+    ASSERT_EQ(Active(), "start");
+    Seconds(1);
+    EXPECT_EQ(LogLines("Autentication was a failure"), 2);
+    EXPECT_EQ(LogLines("Autentication was a success"), 0);
+}
+
+// The key M spends a canister at home only where the developer tools are in the process.
+TEST_F(HomeStartTest, TheKeyMSpendsACanisterOnlyWithTheDeveloperTools) {
+    for (const bool devtools : {false, true}) {
+        SCOPED_TRACE(devtools);
+        engine.reset();
+        engine = std::make_unique<zx::Engine>();
+        Boot(10, false, devtools);
+        Seconds(1);
+        ASSERT_EQ(Active(), "start");
+        const int before = Zandrix::Fuel::Cannisters();
+        engine->GetSystem<zx::Input>().Play(zx::InputScript().Press(0, zx::KeyCode::M));
+        Frames(3);
+        EXPECT_EQ(Zandrix::Fuel::Cannisters(), before - (devtools ? 1 : 0));
+    }
+}
+
+}  // namespace
