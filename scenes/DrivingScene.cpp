@@ -27,6 +27,7 @@
 #include "frame/Loader.h"
 #include "frame/MainPanel.h"
 #include "frame/Vignette.h"
+#include "progression/InstantiateCanisterCounter.h"
 #include "road/Environment.h"
 #include "road/LaneSpawn.h"
 #include "road/PlayableVehicleLibrary.h"
@@ -302,6 +303,9 @@ void BuildInterface(zx::Engine& engine) {
     Label(Child(engine, resume.gameObject(), "Label"), "RESUME", 56);
     resume.gameObject().AddComponent<zx::Button>().onClick.AddListener(
         screen, [&screen] { screen.Resume(); });
+    Element(engine, paused.gameObject(), "CanisterCounter", {0.5f, 0.7f}, {}, {320.0f, 170.0f})
+        .gameObject()
+        .AddComponent<InstantiateCanisterCounter>();
     paused.gameObject().SetActive(false);
     screen.pauseGamePanel = &paused.gameObject();
 

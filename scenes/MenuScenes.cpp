@@ -18,6 +18,7 @@
 #include "frame/ResourceLoader.h"
 #include "frame/SceneHandle.h"
 #include "progression/HomeSceneCanvasController.h"
+#include "progression/InstantiateCanisterCounter.h"
 #include "progression/SettingsSceneCanvasController.h"
 #include "progression/UnlockHomeButton.h"
 #include "scenes/MenuTemplates.h"
@@ -169,6 +170,9 @@ void BuildHome(zx::Engine& engine) {
               [&home] { home.settings(); });
     home.leaderboardButton = &ui.Button(canvas, "LeaderboardButton", "Best", {0.85f, 0.85f},
                                         {260.0f, 100.0f}, kQuietColor, [] {});
+
+    ui.Element(canvas, "CanisterCounter", {0.2f, 0.85f}, {320.0f, 170.0f})
+        .AddComponent<InstantiateCanisterCounter>();
 
     zx::GameObject& bar = ui.Element(canvas, "LoadingBar", {0.5f, 0.04f}, {700.0f, 24.0f});
     bar.AddComponent<zx::UIImage>().color = zx::Color(1.0f, 1.0f, 1.0f, 0.8f);

@@ -18,6 +18,7 @@
 #include "progression/JobManager.h"
 #include "progression/SettingsSceneCanvasController.h"
 #include "scenes/FrameScenes.h"
+#include "scenes/InterfaceTemplates.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/RavavTemplates.h"
@@ -40,6 +41,7 @@ protected:
         RegisterPlaceholderScenes(*engine);
         RegisterRavavTemplates(*engine);
         RegisterMenuTemplates(*engine);
+        RegisterInterfaceTemplates(*engine);
         RegisterMenuScenes(*engine);
     }
     std::string Active() const { return engine->activeScene()->name; }
