@@ -108,7 +108,9 @@ void RegisterCanisterCounter(zx::Engine& engine) {
         rect.pivot = {1.0f, 1.0f};
         rect.anchoredPosition = {-30, -30};
         rect.sizeDelta = {260, 110};
-        root.AddComponent<zx::UIImage>().SetSprite(Art::EnsureSprite(engine, "UI_Rounded"));
+        auto& back = root.AddComponent<zx::UIImage>();
+        back.SetSprite(Art::EnsureSprite(engine, "UI_Rounded"));
+        back.color = zx::Color(0.0f, 0.0f, 0.0f, 0.45f);
         UiPicture(engine, root, "Canister", {-70, 0}, {80, 80}, "FuelCanister").raycastTarget =
             false;
         auto& counter = root.AddComponent<CanisterCounter>();

@@ -171,7 +171,7 @@ void BuildHome(zx::Engine& engine) {
     home.leaderboardButton = &ui.Button(canvas, "LeaderboardButton", "Best", {0.85f, 0.85f},
                                         {260.0f, 100.0f}, kQuietColor, [] {});
 
-    ui.Element(canvas, "CanisterCounter", {0.2f, 0.85f}, {320.0f, 170.0f})
+    ui.Element(canvas, "CanisterCounter", {0.53f, 0.47f}, {320.0f, 170.0f})
         .AddComponent<InstantiateCanisterCounter>();
 
     zx::GameObject& bar = ui.Element(canvas, "LoadingBar", {0.5f, 0.04f}, {700.0f, 24.0f});
