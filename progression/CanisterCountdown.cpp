@@ -23,9 +23,14 @@ zx::Routine CanisterCountdown(zx::Ref<zx::Text> timeLeftText, std::chrono::durat
     }
 }
 
-std::chrono::duration<double> TimeToNextCanister() {
-    return std::chrono::duration<double>(
+std::chrono::duration<double> ShowTimeToNextCanister(const zx::Ref<zx::Text>& timeLeftText) {
+    const std::chrono::duration<double> remaining(
         Fuel::GetNextRenewal().SecondsSince(zx::Services::Current().clock().Now()));
+    if (timeLeftText) {
+        timeLeftText->text = StringFormattingHelper::GetTimerString(remaining, false, false);
+        timeLeftText->gameObject().SetActive(true);
+    }
+    return remaining;
 }
 
 void OpenFuelPopupFromCounter() {

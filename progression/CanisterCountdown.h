@@ -16,8 +16,9 @@ namespace Zandrix {
 /// passed. The caller then shows the canister that came.
 zx::Routine CanisterCountdown(zx::Ref<zx::Text> timeLeftText, std::chrono::duration<double> span);
 
-/// The time until the next canister comes back, from the stored dates.
-std::chrono::duration<double> TimeToNextCanister();
+/// The time until the next canister comes back, from the stored dates, shown on the text
+/// (when set), which comes up.
+std::chrono::duration<double> ShowTimeToNextCanister(const zx::Ref<zx::Text>& timeLeftText);
 
 /// Opens the not-enough-fuel popup from a counter: a successful close starts the driving
 /// screen's pregame while it has not begun.

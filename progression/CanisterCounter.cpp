@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "frame/Audio.h"
 #include "frame/GameManager.h"
-#include "frame/StringFormattingHelper.h"
 #include "progression/CanisterCountdown.h"
 #include "progression/FloatingTextWidget.h"
 #include "progression/Fuel.h"
@@ -27,13 +26,8 @@ void CanisterCounter::Refresh() {
         }
         return;
     }
-    const std::chrono::duration<double> remaining = TimeToNextCanister();
-    if (TimeLeftText) {
-        TimeLeftText->text = StringFormattingHelper::GetTimerString(remaining, false, false);
-        TimeLeftText->gameObject().SetActive(true);
-    }
     renewalTimeCoroutine.Stop();
-    renewalTimeCoroutine = StartRoutine(RenewalTime(remaining));
+    renewalTimeCoroutine = StartRoutine(RenewalTime(ShowTimeToNextCanister(TimeLeftText)));
 }
 
 zx::Routine CanisterCounter::RenewalTime(std::chrono::duration<double> span) {

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frame/GameManager.h"
-#include "frame/StringFormattingHelper.h"
 #include "progression/CanisterCountdown.h"
 #include "progression/Fuel.h"
 
@@ -30,13 +29,8 @@ void GasCannisterCounter::Refresh() {
         StopAllRoutines();
         return;
     }
-    const std::chrono::duration<double> remaining = TimeToNextCanister();
-    if (TimeLeftText) {
-        TimeLeftText->text = StringFormattingHelper::GetTimerString(remaining, false, false);
-        TimeLeftText->gameObject().SetActive(true);
-    }
     renewalTimeCoroutine.Stop();
-    renewalTimeCoroutine = StartRoutine(RenewalTime(remaining));
+    renewalTimeCoroutine = StartRoutine(RenewalTime(ShowTimeToNextCanister(TimeLeftText)));
 }
 
 zx::Routine GasCannisterCounter::RenewalTime(std::chrono::duration<double> span) {

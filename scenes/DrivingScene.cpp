@@ -47,6 +47,7 @@
 #include "scenes/RoadTemplates.h"
 #include "scenes/StoryInterface.h"
 #include "scenes/TrafficTemplates.h"
+#include "scenes/UiBuilders.h"
 #include "screen/BombsGauge.h"
 #include "screen/ContextualBombCounter.h"
 #include "screen/DamageText.h"
@@ -109,13 +110,7 @@ zx::UIImage& Image(zx::GameObject& o, zx::Color color, bool catchesPointer = fal
 }
 
 zx::Text& Label(zx::GameObject& o, std::string text, int size) {
-    auto& label = o.AddComponent<zx::Text>();
-    label.text = std::move(text);
-    label.fontSize = size;
-    label.alignment = zx::TextAnchor::MiddleCenter;
-    label.color = zx::Color::White();
-    label.raycastTarget = false;
-    return label;
+    return AddUiLabel(o, std::move(text), size);
 }
 
 void BuildCamera(zx::Engine& engine) {

@@ -73,17 +73,8 @@ protected:
             zxtest::Samples(frame, (r.x + r.width * 0.25f) / w, (r.x + r.width * 0.75f) / w,
                             (r.y + r.height * 0.25f) / h, (r.y + r.height * 0.75f) / h));
     }
-    // A left click in the middle of an element, in window pixels.
     void ClickOn(const zx::GameObject& o, int framesAfter) {
-        const zx::Rect r = o.GetComponent<zx::RectTransform>()->screenRect();
-        const zx::Input& input = engine->GetSystem<zx::Input>();
-        const float sx =
-            static_cast<float>(window->width()) / static_cast<float>(input.screenWidth());
-        const float sy =
-            static_cast<float>(window->height()) / static_cast<float>(input.screenHeight());
-        zxtest::ClickAt(*engine, static_cast<int>((r.x + r.width / 2) * sx),
-                        window->height() - static_cast<int>((r.y + r.height / 2) * sy),
-                        framesAfter);
+        zxtest::ClickOnElement(*engine, o, framesAfter);
     }
     // Mean height (frame pixels from the bottom) of the red pixels in a column band: the loss
     // colour as its alpha fades it into the dark home.
