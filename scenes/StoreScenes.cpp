@@ -236,7 +236,8 @@ void BuildFreeCash(zx::Engine& engine) {
     cash.PlayButton->onClick.AddListener(cash, [&cash] { cash.PlayClick(); });
 
     // The opening's flash: the screen goes white and clears in half a second while a burst
-    // grows and spins over the briefcase.
+    // grows and spins over the briefcase. The burst waits inside the screen's flash, which
+    // wakes it.
     auto& flash =
         ui.Element(c, "Show Flash", {}, {1080, 1920}).gameObject().AddComponent<ShowFlash>();
     zx::UIImage& screen = ui.Picture(flash.gameObject(), "Flashed Screen", {}, {1080, 1920},
@@ -247,13 +248,14 @@ void BuildFreeCash(zx::Engine& engine) {
     fade.Duration = 0.5f;
     screen.gameObject().SetActive(false);
     flash.FlashedScreen = &screen.gameObject();
-    zx::UIImage& burst = ui.Picture(flash.gameObject(), "Flash", {0, 100}, {900, 900}, "UI_Circle");
+    zx::UIImage& burst =
+        ui.Picture(screen.gameObject(), "Flash", {0, 100}, {900, 900}, "UI_Circle");
     burst.raycastTarget = false;
     auto& grow = burst.gameObject().AddComponent<GrowAndRotateGameObject>();
     grow.InitialScale = {0.0f, 0.0f, 1.0f};
     grow.FinalScale = {1.0f, 1.0f, 1.0f};
     grow.GrowingSpeed = 4.0f;
-    grow.RotationSpeed = 180.0f;
+    grow.RotationSpeed = 3.0f;
     burst.transform().SetLocalScale(grow.InitialScale);
     flash.Flash = &grow;
     cash.ShowFlash = &flash;

@@ -73,6 +73,14 @@ protected:
             zxtest::Samples(frame, (r.x + r.width * 0.25f) / w, (r.x + r.width * 0.75f) / w,
                             (r.y + r.height * 0.25f) / h, (r.y + r.height * 0.75f) / h));
     }
+    // The mean colour of a band near the top of an element, above its caption.
+    zxtest::Rgb UpperBandOf(const zx::GameObject& o, const zx::Image& frame) const {
+        const zx::Rect r = OnFrame(o, frame);
+        const float w = static_cast<float>(frame.width), h = static_cast<float>(frame.height);
+        return zxtest::Mean(zxtest::Samples(frame, (r.x + r.width * 0.2f) / w,
+                                            (r.x + r.width * 0.8f) / w, (r.y + r.height * 0.8f) / h,
+                                            (r.y + r.height * 0.9f) / h));
+    }
     void ClickOn(const zx::GameObject& o, int framesAfter) {
         zxtest::ClickOnElement(*engine, o, framesAfter);
     }
@@ -155,6 +163,38 @@ TEST_F(FuelAndRatingWindowTest, TheFifthStarFillsFiveStarsAndShowsTheGoodPanel) 
     EXPECT_GT(link.greenness(), 40);
     EXPECT_TRUE(popup->GoodRatePanel->activeInHierarchy());
     EXPECT_FALSE(popup->BadRatePanel->activeInHierarchy());
+}
+
+// A returning player's due gift: the tapped briefcase's brown gives way to the open one's gold
+// once the flash has passed.
+TEST_F(FuelAndRatingWindowTest, TheTappedBriefcaseOpensGold) {
+    Preferences::SetHasCollectedOnboardingFreecashFreebie(true);
+    Preferences::SetInt(Keys::NumberOfCollectedCashGifts, 2);
+    Preferences::SetDate(Keys::LAST_CASH_DATE, T.AddMinutes(-10));
+    Preferences::SetInt(Keys::Coins, 2500);
+    engine->LoadScene("freeCash");
+    Frames(10);
+    zx::GameObject* closed = engine->Find("Closed Briefcase");
+    ASSERT_NE(closed, nullptr);
+    const zxtest::Rgb shut = UpperBandOf(*closed, renderer().ReadFrame());
+    ClickOn(*closed, 150);
+    const zx::Image opened = renderer().ReadFrame();
+    ASSERT_TRUE(renderer().SaveScreenshot("free_cash_open.png"));
+    std::printf("screenshot: free_cash_open.png\n");
+    zx::GameObject* open = engine->Find("Open Briefcase");
+    ASSERT_NE(open, nullptr);
+    // The gold plate, above its coin count.
+    const zx::Rect r = OnFrame(*open, opened);
+    const float w = static_cast<float>(opened.width), h = static_cast<float>(opened.height);
+    const zxtest::Rgb gold =
+        zxtest::Mean(zxtest::Samples(opened, (r.x + r.width * 0.2f) / w, (r.x + r.width * 0.8f) / w,
+                                     (r.y + r.height * 0.8f) / h, (r.y + r.height * 0.9f) / h));
+    EXPECT_GT(gold.r, 200);
+    EXPECT_GT(gold.g, 160);
+    EXPECT_LT(gold.b, 110);
+    EXPECT_LT(shut.r, 170) << "the shut briefcase was brown";
+    EXPECT_LT(shut.g, 120);
+    EXPECT_GT(Preferences::GetInt(Keys::Coins), 2500);
 }
 
 }  // namespace
