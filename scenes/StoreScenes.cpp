@@ -301,6 +301,9 @@ void BuildWinACar(zx::Engine& engine) {
     croupier.VehicleRarityToCardMaterial = {{VehicleRarity::Common, "UI_ButtonGrey"},
                                             {VehicleRarity::Rare, "UI_Button"},
                                             {VehicleRarity::Custom, "UI_ButtonGreen"}};
+    // The backs are swapped by name when the draw starts: every one must exist by then.
+    for (const auto& [rarity, back] : croupier.VehicleRarityToCardMaterial)
+        Art::EnsureSprite(engine, back);
     croupier.PrePickingScreen =
         &ui.Label(c, "Pre Picking Screen", {0, 700}, {1000, 140}, "PICK A CARD", 80).gameObject();
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/driving/DrivingGame.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -22,10 +23,9 @@
 #include "progression/CanisterCounter.h"
 #include "progression/FloatingTextWidget.h"
 #include "progression/Fuel.h"
+#include "progression/JobManager.h"
 #include "progression/Popup.h"
 #include "progression/StarsRatingPopup.h"
-#include "scenes/GameSetup.h"
-#include "scenes/LaunchOptions.h"
 #include "support/EngineTest.h"
 #include "support/InMemoryServices.h"
 #include "support/Pixels.h"
@@ -46,8 +46,7 @@ protected:
         ASSERT_TRUE(window->Open(zx::WindowConfig{}));
         zxtest::UseInMemoryServices(*engine);
         engine->GetSystem<zx::AudioSystem>().UseRecordingBackend();
-        LaunchOptions options;
-        RegisterGame(*engine, options);
+        drivingtest::SetUpDrivingGame(*engine);
         engine->GetSystem<zx::Services>().clock().Set(T);
         Preferences::SetBool(Keys::IsTutorialFinished, true);
         Preferences::SetCannisterRenewalDates(
@@ -195,6 +194,30 @@ TEST_F(FuelAndRatingWindowTest, TheTappedBriefcaseOpensGold) {
     EXPECT_LT(shut.r, 170) << "the shut briefcase was brown";
     EXPECT_LT(shut.g, 120);
     EXPECT_GT(Preferences::GetInt(Keys::Coins), 2500);
+}
+
+// At job 15 with the first car owned the draw deals Rare cards: orange backs. The tapped
+// centre card turns to the won car's picture.
+TEST_F(FuelAndRatingWindowTest, TheCentreCardTurnsFromTheRareBackToTheCarsPicture) {
+    Preferences::SetJobID(15);
+    Preferences::SetInt(Keys::Coins, 2500);
+    JobManager::Instance();  // as the boot leaves it: the tiers open by its job number
+    engine->LoadScene("winacar");
+    Frames(10);
+    zx::GameObject* card = engine->Find("Center Card");
+    ASSERT_NE(card, nullptr);
+    const zxtest::Rgb back = MiddleOf(*card, renderer().ReadFrame());
+    // "UI_Button" is f5a623.
+    EXPECT_NEAR(back.r, 0xf5, 25);
+    EXPECT_NEAR(back.g, 0xa6, 25);
+    EXPECT_NEAR(back.b, 0x23, 25);
+    ClickOn(*card, 60);
+    const zx::Image turned = renderer().ReadFrame();
+    ASSERT_TRUE(renderer().SaveScreenshot("win_a_car_turned.png"));
+    std::printf("screenshot: win_a_car_turned.png\n");
+    const zxtest::Rgb face = MiddleOf(*card, turned);
+    EXPECT_GT(std::abs(face.r - back.r) + std::abs(face.g - back.g) + std::abs(face.b - back.b), 60)
+        << "the car's picture covers the back";
 }
 
 }  // namespace
