@@ -11,6 +11,7 @@
 #include "engine/services/Services.h"
 #include "frame/GameCenterSocial.h"
 #include "frame/LeaderboardIds.h"
+#include "progression/RatingLinks.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/GameSetup.h"
 #ifdef ZANDRIX_DEVTOOLS
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     services.headless = options.headless;
     services.leaderboards = {Zandrix::AndroidLeaderboardId,
                              Zandrix::GameCenterSocial::LeaderboardID};
+    services.allowedUrls = Zandrix::RatingLinks::AllowedUrls();
     engine.GetSystem<zx::Services>().Configure(services);
 
     Zandrix::RegisterGame(engine, options);

@@ -7,8 +7,8 @@
 namespace Zandrix {
 
 void BuySurvivalModePopup::OnStart() {
-    if (LockText)
-        LockText->text = zx::Format(
+    if (FinishJobToUnlockText)
+        FinishJobToUnlockText->text = zx::Format(
             kLockText, GameManager::Instance().Settings.Tweaks.UnlockSurvivalModeThreshold);
     CloseOn(CloseButton);
 }

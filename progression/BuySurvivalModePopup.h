@@ -19,7 +19,7 @@ public:
     /// Closes the popup.
     zx::Ref<zx::Button> CloseButton;
     /// Shows kLockText with the threshold.
-    zx::Ref<zx::Text> LockText;
+    zx::Ref<zx::Text> FinishJobToUnlockText;
 
     void OnStart() override;
 };

@@ -1,13 +1,12 @@
 #include "progression/CanisterCounter.h"
 
-#include <chrono>
 #include <string>
 
-#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/Audio.h"
 #include "frame/GameManager.h"
-#include "frame/StringFormattingHelper.h"
+#include "progression/CanisterCountdown.h"
 #include "progression/FloatingTextWidget.h"
 #include "progression/Fuel.h"
 
@@ -18,18 +17,24 @@ void CanisterCounter::Refresh() {
         TimeLeftText->gameObject().SetActive(false);
     const int n = Fuel::Cannisters();
     if (NumberOfCanisters)
-        NumberOfCanisters->text = (n < 10 ? "0" : "") + std::to_string(n);
-    if (!TimeLeftText)
-        return;
+        NumberOfCanisters->text = (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
     if (n >= GameManager::Instance().Settings.Tweaks.MaxFuelCanisters) {
-        TimeLeftText->text = kFullText;
-    } else {
-        const double remaining =
-            Fuel::GetNextRenewal().SecondsSince(zx::Services::Current().clock().Now());
-        TimeLeftText->text = StringFormattingHelper::GetTimerString(
-            std::chrono::duration<double>(remaining), false, false);
+        StopAllRoutines();
+        if (TimeLeftText) {
+            TimeLeftText->text = kFullText;
+            TimeLeftText->gameObject().SetActive(true);
+        }
+        return;
     }
-    TimeLeftText->gameObject().SetActive(true);
+    renewalTimeCoroutine.Stop();
+    renewalTimeCoroutine = StartRoutine(RenewalTime(ShowTimeToNextCanister(TimeLeftText)));
+}
+
+zx::Routine CanisterCounter::RenewalTime(std::chrono::duration<double> span) {
+    co_await CanisterCountdown(TimeLeftText, span);
+    // The canister filled by the clock; the counter only shows it.
+    Increase(1);
+    Refresh();
 }
 
 void CanisterCounter::Increase(int amount) {
@@ -47,6 +52,21 @@ void CanisterCounter::Change(int amount) {
         return;
     CanisterValueChangeWidget->SetColor(amount <= 0 ? DecreaseColor : IncreaseColor);
     CanisterValueChangeWidget->Change(amount);
+}
+
+void CanisterCounter::OnStart() {
+    if (CanisterButton)
+        CanisterButton->onClick.AddListener(*this, [] {
+            Audio::PlayStandardButtonSound();
+            OpenFuelPopupFromCounter();
+        });
+}
+
+void CanisterCounter::OnAppPause(bool paused) {
+    if (paused)
+        StopAllRoutines();
+    else
+        Refresh();
 }
 
 }  // namespace Zandrix

@@ -22,6 +22,7 @@
 #include "frame/Preferences.h"
 #include "frame/PushBehaviour.h"
 #include "frame/RewardedAdsWrapper.h"
+#include "frame/ShowFlash.h"
 #include "frame/StaticUtils.h"
 #include "progression/MenuWidgets.h"
 #include "screen/RavavCanvas.h"
@@ -107,10 +108,8 @@ void FreecashSceneCanvasController::BriefcaseClick() {
 
 zx::Routine FreecashSceneCanvasController::OpenBriefcaseSequence() {
     co_await zx::WaitSeconds{0.25f};
-    if (ShowFlash) {
-        ShowFlash->SetActive(true);
-        Extensions::WaitAndDo(*this, 1.0f, [this] { ShowFlash->SetActive(false); });
-    }
+    if (ShowFlash)
+        ShowFlash->Do();
     co_await zx::WaitSeconds{0.25f};
     PayGift();
     co_await zx::WaitSeconds{1.0f};

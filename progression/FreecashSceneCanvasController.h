@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace zx {
@@ -17,6 +18,7 @@ namespace Zandrix {
 
 class PushBehaviour;
 class RavavCanvas;
+class ShowFlash;
 
 /// The free-cash scene: a tap on the closed briefcase pays a random gift when one is due, and
 /// the player may double it once, free the very first time and by a rewarded video later. The
@@ -53,8 +55,8 @@ public:
     zx::Button* WatchVideoForDoubleCoins = nullptr;
     /// Leaves for the driving scene.
     zx::Button* PlayButton = nullptr;
-    /// The flash of the opening, shown for 1 s.
-    zx::GameObject* ShowFlash = nullptr;
+    /// The flash of the opening.
+    zx::Ref<Zandrix::ShowFlash> ShowFlash;
     zx::AudioSource* OpenBriefcaseAudio = nullptr;
     zx::AudioSource* FreeCashAudio = nullptr;
     /// The menu music; hidden while a video plays.

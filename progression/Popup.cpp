@@ -1,9 +1,12 @@
 #include "progression/Popup.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "frame/GrowAndShrinkUIElement.h"
+#include "frame/ProcessStatics.h"
 #include "frame/UserInterfaceResources.h"
 #include "progression/BuyFuelPopup.h"
 #include "progression/BuyMorePowerupsPopup.h"
@@ -18,6 +21,34 @@
 namespace Zandrix {
 
 using R = UserInterfaceResources;
+
+namespace {
+
+// The popups alive in the current engine, in the order they were made.
+struct LivePopups {
+    std::vector<zx::Ref<Popup>> list;
+};
+
+std::vector<zx::Ref<Popup>>& Live() {
+    return ProcessStatics::Get<LivePopups>().list;
+}
+
+}  // namespace
+
+void Popup::OnCreate() {
+    Live().emplace_back(this);
+}
+
+void Popup::OnDestroyed() {
+    std::erase_if(Live(), [this](const zx::Ref<Popup>& p) { return !p || p.Get() == this; });
+}
+
+Popup* Popup::FirstActive() {
+    for (const zx::Ref<Popup>& popup : Live())
+        if (popup && popup->gameObject().activeInHierarchy())
+            return popup.Get();
+    return nullptr;
+}
 
 void Popup::Show() {
     if (Grower) {
@@ -138,11 +169,11 @@ StarsRatingPopup* Popup::CreateStarRatingPopup() {
 }
 
 bool Popup::AnyInScene() {
-    return zx::Engine::Current().FindFirstOfType<Popup>() != nullptr;
+    return FirstActive() != nullptr;
 }
 
 bool Popup::HandleBackKey() {
-    Popup* popup = zx::Engine::Current().FindFirstOfType<Popup>();
+    Popup* popup = FirstActive();
     if (!popup)
         return false;
     if (popup->HasCloseButton)

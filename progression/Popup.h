@@ -77,11 +77,15 @@ public:
     /// The star-rating popup, placed last: drawn over everything.
     static StarsRatingPopup* CreateStarRatingPopup();
 
-    /// Whether a popup's object is active in the loaded scenes.
+    /// Whether a popup's object is active in the loaded scenes. A popup whose object was
+    /// deactivated no longer counts. Cheap enough for every frame: it looks only at the popups.
     static bool AnyInScene();
-    /// The back key while popups exist: the first one found is closed when its HasCloseButton
+    /// The back key while popups show: the first one made is closed when its HasCloseButton
     /// is set. True when a popup took the key (nothing else may act on it then).
     static bool HandleBackKey();
+
+    void OnCreate() override;
+    void OnDestroyed() override;
 
 protected:
     /// Clicks of the button close the popup (nothing for an empty handle).
@@ -99,6 +103,8 @@ private:
         return kind;
     }
     static void Discard(Popup& popup);
+    // The first live popup whose object is active, or null.
+    static Popup* FirstActive();
 
     bool closing_ = false;
 };

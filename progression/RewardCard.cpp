@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIImage.h"
 #include "progression/CardEventDispatcher.h"
+#include "progression/CardGlow.h"
 #include "progression/ICroupier.h"
 
 namespace Zandrix {
@@ -25,6 +26,8 @@ void RewardCard::OnTap() {
         dispatcher->CardPickingAudioSource->Play();
     dispatcher->HasPickedCard = true;
     AnimateIn();
+    if (auto* glow = GetComponent<CardGlow>())
+        glow->ShowGlow();
     zx::Log::Error("nro. " + name());
 
     if (!dispatcher->dealingError.empty()) {
@@ -57,7 +60,10 @@ void RewardCard::AnimateOut() {
     clip_ = StartRoutine(SlideOut());
 }
 
-void RewardCard::HideGlow() {}
+void RewardCard::HideGlow() {
+    if (auto* glow = GetComponent<CardGlow>())
+        glow->HideGlow();
+}
 
 void RewardCard::OnAnimationFinished() {
     if (cardEventDispatcher)

@@ -8,13 +8,17 @@ class Button;
 
 namespace Zandrix {
 
-/// The popup that announces a new tier of cars to win. Its close button closes it.
+/// The popup that announces a new tier of cars to win. Its button leads to the win-a-car draw
+/// with one free draw.
 class RewardTierUnlockedPopup : public Popup {
 public:
-    /// Closes the popup.
-    zx::Ref<zx::Button> CloseButton;
+    /// Goes to the win-a-car draw.
+    zx::Ref<zx::Button> WinFreeCarButton;
 
-    void OnStart() override { CloseOn(CloseButton); }
+    /// Marks the next draw free, leaves the driving scene and opens the preloaded draw.
+    void WinFreeCarButtonHandler();
+
+    void OnStart() override;
 };
 
 }  // namespace Zandrix

@@ -27,6 +27,7 @@
 #include "frame/Loader.h"
 #include "frame/MainPanel.h"
 #include "frame/Vignette.h"
+#include "progression/InstantiateCanisterCounter.h"
 #include "road/Environment.h"
 #include "road/LaneSpawn.h"
 #include "road/PlayableVehicleLibrary.h"
@@ -46,6 +47,7 @@
 #include "scenes/RoadTemplates.h"
 #include "scenes/StoryInterface.h"
 #include "scenes/TrafficTemplates.h"
+#include "scenes/UiBuilders.h"
 #include "screen/BombsGauge.h"
 #include "screen/ContextualBombCounter.h"
 #include "screen/DamageText.h"
@@ -108,13 +110,7 @@ zx::UIImage& Image(zx::GameObject& o, zx::Color color, bool catchesPointer = fal
 }
 
 zx::Text& Label(zx::GameObject& o, std::string text, int size) {
-    auto& label = o.AddComponent<zx::Text>();
-    label.text = std::move(text);
-    label.fontSize = size;
-    label.alignment = zx::TextAnchor::MiddleCenter;
-    label.color = zx::Color::White();
-    label.raycastTarget = false;
-    return label;
+    return AddUiLabel(o, std::move(text), size);
 }
 
 void BuildCamera(zx::Engine& engine) {
@@ -302,6 +298,9 @@ void BuildInterface(zx::Engine& engine) {
     Label(Child(engine, resume.gameObject(), "Label"), "RESUME", 56);
     resume.gameObject().AddComponent<zx::Button>().onClick.AddListener(
         screen, [&screen] { screen.Resume(); });
+    Element(engine, paused.gameObject(), "CanisterCounter", {0.5f, 0.7f}, {}, {320.0f, 170.0f})
+        .gameObject()
+        .AddComponent<InstantiateCanisterCounter>();
     paused.gameObject().SetActive(false);
     screen.pauseGamePanel = &paused.gameObject();
 

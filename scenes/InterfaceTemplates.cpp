@@ -5,6 +5,7 @@
 
 #include "art/Assets.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/AnimationCurve.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,48 +25,13 @@
 #include "progression/StarsRatingPopup.h"
 #include "progression/SurvivalModeUnlockedPopup.h"
 #include "progression/UnlockPowerupPopup.h"
+#include "scenes/UiBuilders.h"
 #include "screen/Message.h"
 
 namespace Zandrix {
 namespace {
 
 using Names = UserInterfaceResources::Names;
-
-zx::RectTransform& Element(zx::Engine& engine, zx::GameObject& parent, const char* name,
-                           zx::Vec2 at, zx::Vec2 size) {
-    zx::GameObject& o = engine.CreateObject(name);
-    o.transform().SetParent(&parent.transform(), false);
-    auto& rect = o.AddComponent<zx::RectTransform>();
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-zx::UIImage& Picture(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
-                     zx::Vec2 size, std::string_view sprite) {
-    auto& image = Element(engine, parent, name, at, size).gameObject().AddComponent<zx::UIImage>();
-    image.SetSprite(Art::EnsureSprite(engine, sprite));
-    return image;
-}
-
-zx::Text& Label(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
-                zx::Vec2 size, std::string text, int fontSize) {
-    auto& label = Element(engine, parent, name, at, size).gameObject().AddComponent<zx::Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.alignment = zx::TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    return label;
-}
-
-zx::Button& CaptionButton(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
-                          zx::Vec2 size, std::string_view sprite, std::string caption) {
-    zx::UIImage& image = Picture(engine, parent, name, at, size, sprite);
-    auto& button = image.gameObject().AddComponent<zx::Button>();
-    if (!caption.empty())
-        Label(engine, image.gameObject(), "Caption", {}, size, std::move(caption), 44);
-    return button;
-}
 
 // What a popup template holds besides its kind's own fields.
 struct PopupParts {
@@ -87,7 +53,7 @@ void RegisterPopup(zx::Engine& engine, const char* templateName, std::string tit
             dimmer.color = zx::Color(0.0f, 0.0f, 0.0f, 0.6f);
             auto& popup = root.AddComponent<Kind>();
 
-            zx::UIImage& panel = Picture(engine, root, "MainPanel", {}, {900, 900}, "UI_Panel");
+            zx::UIImage& panel = UiPicture(engine, root, "MainPanel", {}, {900, 900}, "UI_Panel");
             zx::GameObject& p = panel.gameObject();
             popup.MainPanel = &p;
             auto& grower = p.AddComponent<GrowAndShrinkUIElement>();
@@ -98,10 +64,10 @@ void RegisterPopup(zx::Engine& engine, const char* templateName, std::string tit
             grower.MovementEaser = MathUtils::Easer::Equations::QuadEaseOut;
             p.transform().SetLocalScale(grower.shrinkedScale);
             popup.Grower = &grower;
-            popup.TitlePopup = &Label(engine, p, "Title", {0, 330}, {820, 120}, title, 64);
-            Label(engine, p, "Description", {0, 40}, {800, 400}, body, 44).wrap = true;
-            zx::Button& answerButton = CaptionButton(engine, p, "Answer Button", {0, -320},
-                                                     {520, 150}, "UI_ButtonGreen", answer);
+            popup.TitlePopup = &UiLabel(engine, p, "Title", {0, 330}, {820, 120}, title, 64);
+            UiLabel(engine, p, "Description", {0, 40}, {800, 400}, body, 44).wrap = true;
+            zx::Button& answerButton = UiCaptionButton(engine, p, "Answer Button", {0, -320},
+                                                       {520, 150}, "UI_ButtonGreen", answer);
             fill(popup, PopupParts{p, answerButton});
             p.SetActive(false);
         });
@@ -125,10 +91,10 @@ void RegisterFuelPopups(zx::Engine& engine) {
             popup.WaitButton = &parts.answer;
             parts.answer.GetComponent<zx::RectTransform>()->anchoredPosition = {0, -360};
             popup.WatchAnAddForACannisterButton =
-                &CaptionButton(engine, parts.panel, "Watch Video Button", {0, -180}, {520, 150},
-                               "UI_ButtonGreen", "Watch a video");
-            zx::Button& close = CaptionButton(engine, parts.panel, "Close Button", {390, 390},
-                                              {110, 110}, "Icon_Close", "");
+                &UiCaptionButton(engine, parts.panel, "Watch Video Button", {0, -180}, {520, 150},
+                                 "UI_ButtonGreen", "Watch a video");
+            zx::Button& close = UiCaptionButton(engine, parts.panel, "Close Button", {390, 390},
+                                                {110, 110}, "Icon_Close", "");
             close.onClick.AddListener(popup, [&popup] { popup.ShowPopupAgainClose(); });
         });
     RegisterClosingPopup<FreeFuelRefillPopup>(engine, Names::WonFreeFuelRefillPopup, "Free Refill!",
@@ -142,18 +108,64 @@ void RegisterCanisterCounter(zx::Engine& engine) {
         rect.pivot = {1.0f, 1.0f};
         rect.anchoredPosition = {-30, -30};
         rect.sizeDelta = {260, 110};
-        root.AddComponent<zx::UIImage>().SetSprite(Art::EnsureSprite(engine, "UI_Rounded"));
-        Picture(engine, root, "Canister", {-70, 0}, {80, 80}, "FuelCanister");
+        auto& back = root.AddComponent<zx::UIImage>();
+        back.SetSprite(Art::EnsureSprite(engine, "UI_Rounded"));
+        back.color = zx::Color(0.0f, 0.0f, 0.0f, 0.45f);
+        UiPicture(engine, root, "Canister", {-70, 0}, {80, 80}, "FuelCanister").raycastTarget =
+            false;
         auto& counter = root.AddComponent<CanisterCounter>();
-        counter.NumberOfCanisters = &Label(engine, root, "Count", {50, 0}, {130, 90}, "00", 56);
-        counter.TimeLeftText = &Label(engine, root, "Time Left", {0, -80}, {260, 50}, "", 36);
+        counter.CanisterButton = &root.AddComponent<zx::Button>();
+        counter.NumberOfCanisters = &UiLabel(engine, root, "Count", {50, 0}, {130, 90}, "00", 56);
+        counter.TimeLeftText = &UiLabel(engine, root, "Time Left", {0, -80}, {260, 50}, "", 36);
         counter.IncreaseColor = zx::Color(0.3f, 0.9f, 0.3f);
         counter.DecreaseColor = zx::Color(0.95f, 0.3f, 0.25f);
-        zx::Text& change = Label(engine, root, "Change", {-160, 0}, {100, 60}, "", 44);
+        // A loss drops from beside the canister to below the panel; a gain rises back.
+        zx::Text& change = UiLabel(engine, root, "Change", {-160, 0}, {100, 60}, "", 44);
         auto& widget = change.gameObject().AddComponent<FloatingTextWidget>();
         widget.TargetText = &change;
+        widget.InitialPosition = &UiElement(engine, root, "Change Start", {-160, 0}, {1, 1});
+        widget.FinalPosition = &UiElement(engine, root, "Change End", {-160, -140}, {1, 1});
+        widget.FadeCurve = zx::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+        widget.Duration = 1.0f;
         counter.CanisterValueChangeWidget = &widget;
     });
+}
+
+// Five stars in a row over the filled ones; a pick brings up the good or the bad panel in the
+// answer's place, each with its link button.
+void RegisterStarRatingPopup(zx::Engine& engine) {
+    RegisterPopup<StarsRatingPopup>(
+        engine, Names::StarRatingPopup, "Enjoying the ride?", "Tell us how you like the game.", "",
+        [&engine](StarsRatingPopup& popup, PopupParts parts) {
+            parts.answer.gameObject().SetActive(false);
+            zx::GameObject& row =
+                UiElement(engine, parts.panel, "Stars", {0, -160}, {800, 150}).gameObject();
+            for (int i = 0; i < 5; ++i) {
+                const zx::Vec2 at{-320.0f + 160.0f * static_cast<float>(i), 0.0f};
+                zx::Button& star =
+                    UiCaptionButton(engine, row, "Star", at, {140, 140}, "Icon_Star", "");
+                star.GetComponent<zx::UIImage>()->color = zx::Color(0.35f, 0.35f, 0.4f);
+                popup.Stars.emplace_back(&star);
+                zx::UIImage& filled =
+                    UiPicture(engine, star.gameObject(), "Filled", {}, {140, 140}, "Icon_Star");
+                filled.color = zx::Color(1.0f, 0.8f, 0.1f);
+                filled.raycastTarget = false;
+                filled.SetEnabled(false);
+                popup.FilledInStars.emplace_back(&filled);
+            }
+            auto panel = [&](const char* name, const char* caption) -> zx::Button& {
+                zx::GameObject& p =
+                    UiElement(engine, parts.panel, name, {0, -340}, {800, 160}).gameObject();
+                zx::Button& link =
+                    UiCaptionButton(engine, p, "Link", {}, {560, 150}, "UI_ButtonGreen", caption);
+                p.SetActive(false);
+                return link;
+            };
+            popup.RateUsButton = &panel("Good Rate Panel", "Rate us");
+            popup.GoodRatePanel = &popup.RateUsButton->transform().parent()->gameObject();
+            popup.GiveUsFeedbackButton = &panel("Bad Rate Panel", "Tell us why");
+            popup.BadRatePanel = &popup.GiveUsFeedbackButton->transform().parent()->gameObject();
+        });
 }
 
 // The job banner: a box near the top with the outline, the job number and the reward.
@@ -164,17 +176,17 @@ void RegisterMessage(zx::Engine& engine) {
         auto& message = root.AddComponent<Message>();
         message.RectTransform = &rect;
         message.jobsMessageOriginalPosition = {0, 640};
-        zx::UIImage& box = Picture(engine, root, "Wrapper", message.jobsMessageOriginalPosition,
-                                   {900, 340}, "UI_PanelLight");
+        zx::UIImage& box = UiPicture(engine, root, "Wrapper", message.jobsMessageOriginalPosition,
+                                     {900, 340}, "UI_PanelLight");
         box.raycastTarget = false;
         zx::GameObject& wrapper = box.gameObject();
         message.Wrapper = &wrapper;
-        message.Content = &Label(engine, wrapper, "Content", {0, 30}, {840, 220}, "", 46);
+        message.Content = &UiLabel(engine, wrapper, "Content", {0, 30}, {840, 220}, "", 46);
         message.Content->wrap = true;
         message.Content->color = zx::Color(0.16f, 0.2f, 0.32f);
-        message.JobNumber = &Label(engine, wrapper, "JobNumber", {-240, -125}, {360, 60}, "", 40);
+        message.JobNumber = &UiLabel(engine, wrapper, "JobNumber", {-240, -125}, {360, 60}, "", 40);
         message.JobNumber->color = zx::Color(0.16f, 0.2f, 0.32f);
-        message.Reward = &Label(engine, wrapper, "Reward", {240, -125}, {360, 60}, "", 40);
+        message.Reward = &UiLabel(engine, wrapper, "Reward", {240, -125}, {360, 60}, "", 40);
         message.Reward->color = zx::Color(0.85f, 0.55f, 0.05f);
     });
 }
@@ -198,8 +210,12 @@ void RegisterInterfaceTemplates(zx::Engine& engine) {
     RegisterPopup<SurvivalModeUnlockedPopup>(
         engine, Names::UnlockSurvivalModePopup, "Arcade Mode Unlocked!",
         "Arcade runs are open: chase the high score.", "Keep driving",
-        [](SurvivalModeUnlockedPopup& popup, PopupParts parts) {
+        [&engine](SurvivalModeUnlockedPopup& popup, PopupParts parts) {
             popup.ContinuePlayingInStoryModeButton = &parts.answer;
+            parts.answer.GetComponent<zx::RectTransform>()->anchoredPosition = {0, -360};
+            popup.ChoseModeButton =
+                &UiCaptionButton(engine, parts.panel, "Choose Mode Button", {0, -180}, {520, 150},
+                                 "UI_ButtonGreen", "Choose mode");
         });
     RegisterFuelPopups(engine);
     RegisterPopup<BuySurvivalModePopup>(
@@ -207,13 +223,14 @@ void RegisterInterfaceTemplates(zx::Engine& engine) {
         "Close", [](BuySurvivalModePopup& popup, PopupParts parts) {
             popup.CloseButton = &parts.answer;
             if (zx::Transform* description = parts.panel.transform().Find("Description"))
-                popup.LockText = description->gameObject().GetComponent<zx::Text>();
+                popup.FinishJobToUnlockText = description->gameObject().GetComponent<zx::Text>();
         });
-    RegisterClosingPopup<RewardTierUnlockedPopup>(engine, Names::RewardTierUnlockedPopup,
-                                                  "New Cars!", "A new tier of cars can now be won.",
-                                                  "Great");
-    RegisterClosingPopup<StarsRatingPopup>(engine, Names::StarRatingPopup, "Enjoying the ride?",
-                                           "Tell us how you like the game.", "Later");
+    RegisterPopup<RewardTierUnlockedPopup>(engine, Names::RewardTierUnlockedPopup, "New Cars!",
+                                           "A new tier of cars can now be won.", "Win a free car",
+                                           [](RewardTierUnlockedPopup& popup, PopupParts parts) {
+                                               popup.WinFreeCarButton = &parts.answer;
+                                           });
+    RegisterStarRatingPopup(engine);
     RegisterCanisterCounter(engine);
     RegisterMessage(engine);
 

@@ -18,6 +18,7 @@
 #include "frame/ResourceLoader.h"
 #include "frame/SceneHandle.h"
 #include "progression/HomeSceneCanvasController.h"
+#include "progression/InstantiateCanisterCounter.h"
 #include "progression/SettingsSceneCanvasController.h"
 #include "progression/UnlockHomeButton.h"
 #include "scenes/MenuTemplates.h"
@@ -176,6 +177,9 @@ void BuildHome(zx::Engine& engine) {
               [&home] { home.freeCashGift(); });
     home.exitBtn = &ui.Button(canvas, "ExitButton", "Quit", {0.1f, 0.05f}, {180.0f, 90.0f},
                               kQuietColor, [&home] { home.exit(); });
+
+    ui.Element(canvas, "CanisterCounter", {0.53f, 0.47f}, {320.0f, 170.0f})
+        .AddComponent<InstantiateCanisterCounter>();
 
     zx::GameObject& bar = ui.Element(canvas, "LoadingBar", {0.5f, 0.04f}, {700.0f, 24.0f});
     bar.AddComponent<zx::UIImage>().color = zx::Color(1.0f, 1.0f, 1.0f, 0.8f);

@@ -12,15 +12,20 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frame/AsyncSceneLoaderHub.h"
+#include "frame/FadeOutUIElement.h"
+#include "frame/GrowAndRotateGameObject.h"
 #include "frame/PushBehaviour.h"
 #include "frame/SceneHandle.h"
+#include "frame/ShowFlash.h"
 #include "progression/CarStoreSceneCanvasController.h"
 #include "progression/CardEventDispatcher.h"
+#include "progression/CardGlow.h"
 #include "progression/FreecashSceneCanvasController.h"
 #include "progression/RewardCard.h"
 #include "progression/SwipeDetector.h"
 #include "progression/WinACarCroupier.h"
 #include "scenes/RavavTemplates.h"
+#include "scenes/UiBuilders.h"
 #include "scenes/VehicleCatalogue.h"
 #include "screen/RavavCanvas.h"
 
@@ -50,37 +55,19 @@ public:
 
     zx::RectTransform& Element(zx::GameObject& parent, const char* name, zx::Vec2 at,
                                zx::Vec2 size) {
-        zx::GameObject& o = engine_.CreateObject(name);
-        o.transform().SetParent(&parent.transform(), false);
-        auto& rect = o.AddComponent<zx::RectTransform>();
-        rect.anchoredPosition = at;
-        rect.sizeDelta = size;
-        return rect;
+        return UiElement(engine_, parent, name, at, size);
     }
     zx::UIImage& Picture(zx::GameObject& parent, const char* name, zx::Vec2 at, zx::Vec2 size,
                          std::string_view sprite, zx::Color color = zx::Color::White()) {
-        auto& image = Element(parent, name, at, size).gameObject().AddComponent<zx::UIImage>();
-        if (!sprite.empty())
-            image.SetSprite(Art::EnsureSprite(engine_, sprite));
-        image.color = color;
-        return image;
+        return UiPicture(engine_, parent, name, at, size, sprite, color);
     }
     zx::Text& Label(zx::GameObject& parent, const char* name, zx::Vec2 at, zx::Vec2 size,
                     std::string text, int fontSize) {
-        auto& label = Element(parent, name, at, size).gameObject().AddComponent<zx::Text>();
-        label.text = std::move(text);
-        label.fontSize = fontSize;
-        label.alignment = zx::TextAnchor::MiddleCenter;
-        label.raycastTarget = false;
-        return label;
+        return UiLabel(engine_, parent, name, at, size, std::move(text), fontSize);
     }
     zx::Button& Button(zx::GameObject& parent, const char* name, zx::Vec2 at, zx::Vec2 size,
                        std::string_view sprite, std::string caption) {
-        zx::UIImage& image = Picture(parent, name, at, size, sprite);
-        auto& button = image.gameObject().AddComponent<zx::Button>();
-        if (!caption.empty())
-            Label(image.gameObject(), "Caption", {}, size, std::move(caption), 48);
-        return button;
+        return UiCaptionButton(engine_, parent, name, at, size, sprite, std::move(caption), 48);
     }
     zx::AudioSource& Sound(zx::GameObject& parent, const char* name, std::string_view clip,
                            bool loop) {
@@ -248,10 +235,29 @@ void BuildFreeCash(zx::Engine& engine) {
     cash.PlayButton = &ui.Button(c, "Play Button", {0, -700}, {520, 150}, "UI_ButtonGreen", "PLAY");
     cash.PlayButton->onClick.AddListener(cash, [&cash] { cash.PlayClick(); });
 
-    zx::GameObject& flash =
-        ui.Picture(c, "Flash", {}, {1080, 1920}, "UI_White", zx::Color(1, 1, 1, 0.8f)).gameObject();
-    flash.GetComponent<zx::UIImage>()->raycastTarget = false;
-    flash.SetActive(false);
+    // The opening's flash: the screen goes white and clears in half a second while a burst
+    // grows and spins over the briefcase. The burst waits inside the screen's flash, which
+    // wakes it.
+    auto& flash =
+        ui.Element(c, "Show Flash", {}, {1080, 1920}).gameObject().AddComponent<ShowFlash>();
+    zx::UIImage& screen = ui.Picture(flash.gameObject(), "Flashed Screen", {}, {1080, 1920},
+                                     "UI_White", zx::Color(1, 1, 1, 0.8f));
+    screen.raycastTarget = false;
+    auto& fade = screen.gameObject().AddComponent<FadeOutUIElement>();
+    fade.PlayOnWake = true;
+    fade.Duration = 0.5f;
+    screen.gameObject().SetActive(false);
+    flash.FlashedScreen = &screen.gameObject();
+    zx::UIImage& burst =
+        ui.Picture(screen.gameObject(), "Flash", {0, 100}, {900, 900}, "UI_Circle");
+    burst.raycastTarget = false;
+    auto& grow = burst.gameObject().AddComponent<GrowAndRotateGameObject>();
+    grow.InitialScale = {0.0f, 0.0f, 1.0f};
+    grow.FinalScale = {1.0f, 1.0f, 1.0f};
+    grow.GrowingSpeed = 4.0f;
+    grow.RotationSpeed = 3.0f;
+    burst.transform().SetLocalScale(grow.InitialScale);
+    flash.Flash = &grow;
     cash.ShowFlash = &flash;
 
     cash.OpenBriefcaseAudio =
@@ -295,6 +301,9 @@ void BuildWinACar(zx::Engine& engine) {
     croupier.VehicleRarityToCardMaterial = {{VehicleRarity::Common, "UI_ButtonGrey"},
                                             {VehicleRarity::Rare, "UI_Button"},
                                             {VehicleRarity::Custom, "UI_ButtonGreen"}};
+    // The backs are swapped by name when the draw starts: every one must exist by then.
+    for (const auto& [rarity, back] : croupier.VehicleRarityToCardMaterial)
+        Art::EnsureSprite(engine, back);
     croupier.PrePickingScreen =
         &ui.Label(c, "Pre Picking Screen", {0, 700}, {1000, 140}, "PICK A CARD", 80).gameObject();
 
@@ -307,7 +316,23 @@ void BuildWinACar(zx::Engine& engine) {
     const std::pair<const char*, float> places[] = {
         {"Left Card", -340.0f}, {"Center Card", 0.0f}, {"Right Card", 340.0f}};
     for (const auto& [name, x] : places) {
+        // The glows lie under the card, at its size until it is picked.
+        zx::GameObject& backGlow = ui.Picture(deck, "Backface Glow", {x, 0}, {300, 450},
+                                              "UI_Rounded", zx::Color(1.0f, 0.95f, 0.6f, 0.5f))
+                                       .gameObject();
+        backGlow.transform().SetLocalScale({1.25f, 1.2f, 1.0f});
+        zx::GameObject& frontGlow = ui.Picture(deck, "Front Glow", {x, 0}, {300, 450}, "UI_Rounded",
+                                               zx::Color(1.0f, 0.85f, 0.2f, 0.8f))
+                                        .gameObject();
+        frontGlow.transform().SetLocalScale({1.12f, 1.08f, 1.0f});
+        for (zx::GameObject* glow : {&backGlow, &frontGlow})
+            glow->GetComponent<zx::UIImage>()->raycastTarget = false;
         zx::Button& back = ui.Button(deck, name, {x, 0}, {300, 450}, "UI_ButtonGrey", "?");
+        auto& glow = back.gameObject().AddComponent<CardGlow>();
+        glow.ScaleReferenceGameObject = &back.gameObject();
+        glow.FrontGlow = &frontGlow;
+        glow.BackfaceGlow = &backGlow;
+        glow.GlowGrowSpeed = 0.5f;
         auto& card = back.gameObject().AddComponent<RewardCard>();
         card.cardEventDispatcher = &dispatcher;
         back.onClick.AddListener(card, [&card] { card.OnTap(); });

@@ -220,7 +220,7 @@ TEST_F(FuelTest, TheFuelCheckRunsAtOnceOrAfterItsPopup) {
         if (buy) {
             EXPECT_EQ(Fuel::Cannisters(), 0);
             EXPECT_EQ(buy->TitlePopup->text, "No Fuel!");
-            EXPECT_FALSE(buy->WatchAnAddForACannisterButton->interactable) << "no video offer";
+            EXPECT_TRUE(buy->WatchAnAddForACannisterButton->interactable) << "a ready video";
             buy->ShowPopupAgainClose();
             buy->ShowPopupAgainClose();
             EXPECT_EQ(runs, 1) << "only a successful close runs it, once";

@@ -2,17 +2,26 @@
 // block, and the two fuel popups' buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
+#include "engine/services/LocalVideoAds.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "frame/GrowAndShrinkUIElement.h"
 #include "progression/BuyFuelPopup.h"
+#include "progression/BuySurvivalModePopup.h"
 #include "progression/FreeFuelRefillPopup.h"
 #include "progression/Fuel.h"
 #include "progression/PopupFixture.h"
+#include "progression/RatingLinks.h"
+#include "progression/RewardTierUnlockedPopup.h"
 #include "progression/StarsRatingPopup.h"
 #include "progression/SurvivalModeUnlockedPopup.h"
 #include "progression/UnlockPowerupPopup.h"
@@ -179,6 +188,174 @@ TEST_F(PopupRulesTest, TheFuelPopupsWaitButtonGoesHomeOnlyFromTheDrivingScreensP
         EXPECT_FALSE(object);
         EXPECT_EQ(runs, 0) << "waiting is no successful close";
         zx::Time::SetTimeScale(1.0f);
+    }
+}
+
+// The video button offers a canister while a video is ready and the tank is not full; only a
+// rewarded video fills one and counts, and the sound comes back whatever the video did.
+TEST_F(PopupRulesTest, TheFuelVideoFillsACanisterOnlyWhenItRewards) {
+    using Step = zx::VideoAdStep;
+    struct Case {
+        const char* name;
+        std::vector<Step> script;
+        bool paused;
+        bool rewarded;
+    };
+    const std::vector<Case> cases = {
+        {"cancel", {{Step::Kind::Closed, 0.5}}, false, false},
+        {"failure", {{Step::Kind::ShowFailed, 0.5}}, false, false},
+        {"success", {{Step::Kind::Rewarded, 0.5}, {Step::Kind::Closed, 0.6}}, false, true},
+        {"success from the pause panel",
+         {{Step::Kind::Rewarded, 0.5}, {Step::Kind::Closed, 0.6}},
+         true,
+         true},
+    };
+    int watched = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("main");
+        Frames(1);
+        auto& screen =
+            engine->CreateObject("Driving Screen").AddComponent<DrivingSceneCanvasController>();
+        screen.PauseGamePanelShown = c.paused;
+        const zx::Ref<zx::GameObject> screenObject = &screen.gameObject();
+        StoreDates({-1, 20, 30});
+        auto* popup = Popup::CreateNotEnoughFuelPopup(1, {});
+        popup->Show();
+        Frames(1);
+        ASSERT_TRUE(popup->WatchAnAddForACannisterButton->interactable);
+        services().localVideoAds()->ScriptNextShow(c.script);
+        const zx::Ref<zx::GameObject> object = &popup->gameObject();
+        popup->WatchAnAddForACannisterButton->onClick.Invoke();
+        EXPECT_TRUE(popup->IsClosing());
+        EXPECT_TRUE(engine->GetSystem<zx::AudioSystem>().paused());
+        Seconds(4.0f);
+        EXPECT_FALSE(object);
+        EXPECT_FALSE(engine->GetSystem<zx::AudioSystem>().paused()) << "the sound is back";
+        watched += c.rewarded;
+        EXPECT_EQ(Fuel::Cannisters(), c.rewarded ? 2 : 1);
+        EXPECT_EQ(Preferences::GetAdsWatched(), watched);
+        EXPECT_EQ(std::count_if(analytics().events.begin(), analytics().events.end(),
+                                [](const zx::AnalyticsEvent& e) {
+                                    return e.name == BuyFuelPopup::kWatchedAdForFuel;
+                                }),
+                  watched);
+        if (c.rewarded) {
+            EXPECT_TRUE(analytics().Has(zx::AnalyticsKind::Design,
+                                        "AdsWatched_" + std::to_string(watched) + "Ads"));
+        }
+        EXPECT_EQ(!screenObject, c.paused) << "from the pause panel the run starts over";
+        EXPECT_EQ(log.Contains(zx::LogLevel::Warning, BuyFuelPopup::kNoCounterWarning), c.rewarded);
+        log.Clear();
+    }
+
+    // A full tank, or no video ready: no offer.
+    for (bool full : {true, false}) {
+        Load("start");
+        StoreDates(full ? std::vector<double>{-3, -2, -1} : std::vector<double>{-1, 20, 30});
+        services().localVideoAds()->rewardedAvailable = full;
+        auto* popup = Popup::CreateNotEnoughFuelPopup(1, {});
+        Frames(1);
+        EXPECT_FALSE(popup->WatchAnAddForACannisterButton->interactable);
+    }
+}
+
+TEST_F(PopupRulesTest, TheSurvivalPopupsContinueRunsTheRestOnceAndFreesTouchAndBackKey) {
+    auto* popup = Popup::CreateUnlockSurvivalModePopup();
+    int rest = 0;
+    popup->OnClose += [&] { ++rest; };
+    popup->Show();
+    Frames(20);
+    ASSERT_TRUE(Popup::AnyInScene());
+    const zx::Ref<zx::GameObject> object = &popup->gameObject();
+    popup->ContinuePlayingInStoryModeButton->onClick.Invoke();
+    EXPECT_EQ(rest, 1);
+    EXPECT_TRUE(object) << "hidden, not destroyed";
+    EXPECT_FALSE(object->activeSelf()) << "at once";
+    EXPECT_FALSE(Popup::AnyInScene()) << "the car takes the touch again";
+    EXPECT_FALSE(Popup::HandleBackKey()) << "the back key is free again";
+
+    // Choosing the mode goes home at normal speed.
+    auto* second = Popup::CreateUnlockSurvivalModePopup();
+    second->Show();
+    Frames(1);
+    zx::Time::SetTimeScale(0.1f);
+    second->ChoseModeButton->onClick.Invoke();
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "start");
+    EXPECT_EQ(zx::Time::timeScale(), 1.0f);
+}
+
+TEST_F(PopupRulesTest, TheLockedArcadePopupNamesTheThresholdJob) {
+    for (auto [threshold, text] : {std::pair{12.0f, "Finish job 12 to unlock"},
+                                   std::pair{10.5f, "Finish job 10.5 to unlock"}}) {
+        settings().Tweaks.UnlockSurvivalModeThreshold = threshold;
+        auto* popup = Popup::CreateBuySurvivalModePopup();
+        Frames(1);
+        EXPECT_EQ(popup->FinishJobToUnlockText->text, text);
+    }
+}
+
+TEST_F(PopupRulesTest, TheRewardTierPopupMakesTheNextDrawFreeAndOpensIt) {
+    engine->RegisterScene("winacar", 6, [] {});
+    auto* popup = Popup::CreateRewardTierUnlockedPopup();
+    popup->Show();
+    Frames(1);
+    popup->WinFreeCarButton->onClick.Invoke();
+    Frames(1);
+    EXPECT_TRUE(Preferences::HasPendingFreeVehicleOffer());
+    EXPECT_EQ(ActiveScene(), "winacar");
+}
+
+// A pick fills that many stars, locks the stars and shows its panel; the panel's link opens
+// on the opener and closes the popup.
+TEST_F(PopupRulesTest, StarsPickAPanelWhoseLinkOpensAndCloses) {
+    struct Case {
+        int star;
+        zx::PlatformIdentity platform;
+        std::vector<std::string> opened;
+    };
+    const std::string mail =
+        "mailto:feedback@zandrix.example?subject=Feedback%20for%20Zandrix&body=Here%27s%20what%20I%"
+        "20think%20about%20your%20game%3A%0A";
+    for (const Case& c :
+         {Case{3, zx::PlatformIdentity::Android, {mail}},
+          Case{1, zx::PlatformIdentity::Desktop, {mail}},
+          Case{5, zx::PlatformIdentity::Android, {"market://details?id=com.zandrix.game"}},
+          Case{5,
+               zx::PlatformIdentity::IOS,
+               {"itms-apps://itunes.apple.com/app/id1500000001?action=write-review"}},
+          Case{5, zx::PlatformIdentity::Desktop, {}}}) {
+        SCOPED_TRACE(std::to_string(c.star) + " stars");
+        Configure("", c.platform, [](zx::ServicesConfig& config) {
+            config.allowedUrls = RatingLinks::AllowedUrls();
+        });
+        services().clock().Set(T);
+        Load("main");
+        auto* popup = Popup::CreateStarRatingPopup();
+        ASSERT_NE(popup, nullptr);
+        popup->Show();
+        Frames(20);
+        ASSERT_EQ(popup->Stars.size(), 5u);
+        popup->Stars[c.star - 1]->onClick.Invoke();
+        std::vector<bool> filled, tappable;
+        for (int i = 0; i < 5; ++i) {
+            filled.push_back(popup->FilledInStars[i]->enabled());
+            tappable.push_back(popup->Stars[i]->interactable);
+        }
+        std::vector<bool> expected(5, false);
+        std::fill(expected.begin(), expected.begin() + c.star, true);
+        EXPECT_EQ(filled, expected);
+        EXPECT_EQ(tappable, std::vector<bool>(5, false)) << "no second pick";
+        const bool good = c.star == 5;
+        EXPECT_EQ(popup->GoodRatePanel->activeSelf(), good);
+        EXPECT_EQ(popup->BadRatePanel->activeSelf(), !good);
+        (good ? popup->RateUsButton : popup->GiveUsFeedbackButton)->onClick.Invoke();
+        auto& opener = dynamic_cast<zx::LocalUrlOpener&>(services().urls());
+        EXPECT_EQ(opener.opened(), c.opened) << "on the allowed list";
+        EXPECT_TRUE(popup->IsClosing());
+        EXPECT_EQ(Preferences::GetBool(Preferences::Keys::HasClickedRateUsButton), good);
+        Preferences::SetBool(Preferences::Keys::HasClickedRateUsButton, false);
     }
 }
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Window.h"
+#include "engine/ui/RectTransform.h"
 
 namespace zxtest {
 
@@ -22,6 +25,17 @@ inline void ClickAt(zx::Engine& engine, int x, int y, int framesAfter) {
     e.button.state = SDL_RELEASED;
     EXPECT_EQ(SDL_PushEvent(&e), 1);
     engine.RunFrames(framesAfter, 1.0f / 60.0f);
+}
+
+/// A tap in the middle of an interface element, the window's pixels scaled from the screen's.
+inline void ClickOnElement(zx::Engine& engine, const zx::GameObject& element, int framesAfter) {
+    const zx::Rect r = element.GetComponent<zx::RectTransform>()->screenRect();
+    const zx::Input& input = engine.GetSystem<zx::Input>();
+    const zx::Window& window = engine.GetSystem<zx::Window>();
+    const float sx = static_cast<float>(window.width()) / static_cast<float>(input.screenWidth());
+    const float sy = static_cast<float>(window.height()) / static_cast<float>(input.screenHeight());
+    ClickAt(engine, static_cast<int>((r.x + r.width / 2) * sx),
+            window.height() - static_cast<int>((r.y + r.height / 2) * sy), framesAfter);
 }
 
 }  // namespace zxtest

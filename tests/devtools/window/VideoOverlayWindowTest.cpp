@@ -40,14 +40,7 @@ protected:
     void ClickOn(const char* name) {
         zx::GameObject* o = engine->Find(name);
         ASSERT_NE(o, nullptr) << name;
-        const zx::Rect r = o->GetComponent<zx::RectTransform>()->screenRect();
-        const zx::Input& input = engine->GetSystem<zx::Input>();
-        const float sx =
-            static_cast<float>(window->width()) / static_cast<float>(input.screenWidth());
-        const float sy =
-            static_cast<float>(window->height()) / static_cast<float>(input.screenHeight());
-        zxtest::ClickAt(*engine, static_cast<int>((r.x + r.width / 2) * sx),
-                        window->height() - static_cast<int>((r.y + r.height / 2) * sy), 1);
+        zxtest::ClickOnElement(*engine, *o, 1);
     }
     // The lines the video's four callbacks logged, in order.
     std::vector<std::string> Outcomes() const {

@@ -19,6 +19,7 @@
 #include "progression/JobManager.h"
 #include "progression/SettingsSceneCanvasController.h"
 #include "scenes/FrameScenes.h"
+#include "scenes/InterfaceTemplates.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/RavavTemplates.h"
@@ -41,6 +42,7 @@ protected:
         RegisterPlaceholderScenes(*engine);
         RegisterRavavTemplates(*engine);
         RegisterMenuTemplates(*engine);
+        RegisterInterfaceTemplates(*engine);
         RegisterMenuScenes(*engine);
     }
     std::string Active() const { return engine->activeScene()->name; }

@@ -179,7 +179,7 @@ TEST_F(HomeSceneTest, TheLockedArcadeButtonNamesTheJobThatOpensIt) {
     Frames(2);
     auto* popup = engine->FindFirstOfType<BuySurvivalModePopup>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->LockText->text, "Finish job 10 to unlock");
+    EXPECT_EQ(popup->FinishJobToUnlockText->text, "Finish job 10 to unlock");
     popup->CloseButton->onClick.Invoke();
     Frames(30);
     EXPECT_EQ(engine->FindFirstOfType<BuySurvivalModePopup>(), nullptr) << "closed";

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIImage.h"
 #include "progression/CarStoreSceneCanvasController.h"
 #include "progression/CardEventDispatcher.h"
+#include "progression/CardGlow.h"
 #include "progression/JobManager.h"
 #include "progression/RewardCard.h"
 #include "progression/WinACarCroupier.h"
@@ -93,6 +96,33 @@ TEST_F(WinACar, TheBacksShowTheRareBackOnceJob15IsReached) {
         for (zx::UIImage* back : croupier->CardMaterials)
             EXPECT_EQ(back->sprite(), Sprite(expected)) << "job " << job;
     }
+}
+
+// The picked card's glows grow from the card's own size to their laid-out size at the set
+// speed, per physics step, and stop there; the other cards' glows stay hidden behind them.
+TEST_F(WinACar, OnlyThePickedCardsGlowGrowsAndStopsAtItsSize) {
+    Preferences::SetJobID(15);
+    Own(catalogue->FirstVehicleToUnlockEntry());
+    Open();
+    auto glowOf = [&](const char* name) -> Zandrix::CardGlow& {
+        return *engine->Find(name)->GetComponent<Zandrix::CardGlow>();
+    };
+    Zandrix::CardGlow& picked = glowOf("Center Card");
+    const zx::Vec3 start = picked.FrontStartingScale;
+    const zx::Vec3 final = picked.FrontFinalScale;
+    ASSERT_GT(final.x, start.x);
+    EXPECT_EQ(picked.FrontGlow->transform().localScale().x, start.x) << "hidden behind the card";
+    CardNamed("Center Card").OnTap();
+    const float distance = std::hypot(final.x - start.x, final.y - start.y);
+    const float seconds = distance / picked.GlowGrowSpeed;
+    Seconds(seconds / 2.0f);
+    const float halfway = picked.FrontGlow->transform().localScale().x;
+    EXPECT_NEAR(halfway, (start.x + final.x) / 2.0f, (final.x - start.x) * 0.1f);
+    EXPECT_EQ(picked.BackfaceGlow->transform().localScale().x, halfway) << "both glows together";
+    Seconds(seconds);
+    EXPECT_FLOAT_EQ(picked.FrontGlow->transform().localScale().x, final.x) << "stops at its size";
+    for (const char* other : {"Left Card", "Right Card"})
+        EXPECT_EQ(glowOf(other).FrontGlow->transform().localScale().x, start.x) << other;
 }
 
 }  // namespace
