@@ -631,15 +631,6 @@ void DrivingSceneCanvasController::WaitAndShowContinueScreen(bool busted) {
     Extensions::WaitAndDo(*this, 1.0f, [this, busted] { ShowContinueScreen(busted); });
 }
 
-void DrivingSceneCanvasController::FadeAndShowMessageAndComeBackToScene() {
-    // The tutorial's crash message comes with the tutorial prompts; until then the road fades
-    // out and back in.
-    Extensions::WaitAndDoIgnoringTimeScale(*this, 1.5f, [] {
-        Bus& bus = Bus::Instance();
-        bus.FadeOutOfScene([] { Bus::Instance().FadeIntoScene([] {}); });
-    });
-}
-
 void DrivingSceneCanvasController::RestartScene() {
     GameManager& manager = GameManager::Instance();
     manager.DestroyAllAutonomousVehicles();
