@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frame/GrowAndShrinkUIElement.h"
+#include "frame/Preferences.h"
 #include "progression/Tutorial.h"
 #include "screen/ContextualBombCounter.h"
 #include "screen/DrivingSceneCanvasController.h"
@@ -103,7 +104,8 @@ void BuildTutorial(zx::Engine& engine) {
     auto& tutorial = engine.CreateObject("Tutorial").AddComponent<Tutorial>();
     tutorial.TooLongInThisStageThreshold = 8.0f;
     tutorial.ScoreNeededToBypassHitVehiclesSidewaysStage = 3;
-    tutorial.tutorialVideo = true;
+    // The opening belongs to the tutorial: a normal run's traffic and pause button do not wait.
+    tutorial.tutorialVideo = Preferences::IsTutorialRunning();
 }
 
 }  // namespace Zandrix

@@ -11,7 +11,7 @@ class DrivingSceneCanvasController;
 void BuildTutorialPrompts(zx::Engine& engine, zx::GameObject& panel,
                           DrivingSceneCanvasController& screen);
 /// The scene's tutorial: an 8 s threshold for slow stages, 3 cars hit for the side-hit stage,
-/// and the opening in which the car rolls to its place.
+/// and, while the tutorial runs, the opening in which the car rolls to its place.
 void BuildTutorial(zx::Engine& engine);
 
 }  // namespace Zandrix

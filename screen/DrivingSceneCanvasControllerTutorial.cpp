@@ -59,7 +59,6 @@ void DrivingSceneCanvasController::UseThumbToDriveStage() {
         Show(&tutorialMessageBox->gameObject());
         tutorialMessageBox->SetAlpha(kTutorialBoxAlpha);
     }
-    shouldRemove = true;
     if (TouchAreaIndicator) {
         TouchAreaIndicator->SetActive(true);
         if (auto* hints = TouchAreaIndicator->GetComponent<Zandrix::TouchAreaIndicator>())

@@ -13,7 +13,9 @@
 #include "road/player/PlayerFixture.h"
 #include "scenes/DrivingWidgets.h"
 #include "scenes/TutorialScene.h"
+#include "screen/ContextualBombCounter.h"
 #include "screen/GameplayMessages.h"
+#include "screen/HPGauge.h"
 #include "screen/fireBtn.h"
 #include "support/BombsGaugeFixture.h"
 
@@ -52,6 +54,9 @@ protected:
         auto& fader = black.AddComponent<Zandrix::FadeImageInAndOut>();
         fader.BlackImage = &black.AddComponent<zx::UIImage>();
         fader.BlackImage->color = zx::Color(0, 0, 0, 0);
+        black_ = fader.BlackImage.Get();
+        screen->HPGauge = &Zandrix::BuildHPGauge(*engine, *panel);
+        screen->ContextualBombCounter = &Zandrix::BuildContextualBombCounter(*engine, *panel);
         Zandrix::BuildTutorialPrompts(*engine, *panel, *screen);
         tutorial = &engine->CreateObject("Tutorial").AddComponent<Tutorial>();
         tutorial->TooLongInThisStageThreshold = 8.0f;
@@ -67,13 +72,16 @@ protected:
         tutorial->betweenStagesTimer = 0.0f;
         screen->TutorialCounter = static_cast<int>(stage);
     }
+    zx::UIImage* black_ = nullptr;
+    float Black() const { return black_->alpha(); }
     std::string Prompt() const { return screen->tutorialMessageText->text; }
     float TextAlpha() const { return screen->tutorialMessageText->alpha(); }
     float BoxAlpha() const { return screen->tutorialMessageBox->alpha(); }
     /// A point above the steering area, and one inside it under the car.
     static zx::Vec2 AbovePoint() { return {540.0f, 1200.0f}; }
     static zx::Vec2 PressPoint() { return {540.0f, 200.0f}; }
-    /// Frames until the stage changes (or the tutorial ends), as game seconds, up to limit seconds (then -1).
+    /// Frames until the stage changes (or the tutorial ends), as game seconds, up to limit seconds
+    /// (then -1).
     float SecondsUntilStageEnds(float limit) {
         const TutorialStage from = tutorial->Stage;
         float seconds = 0.0f;
