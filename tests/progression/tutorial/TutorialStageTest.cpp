@@ -57,7 +57,7 @@ TEST_F(TutorialStageTest, EachStageDrainsUnderItsOwnRule) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Lift();
-        Frames(1);
+        Frames(2);
         screen->carsHit = 0;
         Zandrix::EnemyDestroyerCollider::CarsDestroyed() = 0;
         car->activatedExplosion = false;
