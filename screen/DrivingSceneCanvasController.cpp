@@ -240,9 +240,6 @@ void DrivingSceneCanvasController::StartScene() {
             if (zx::Transform* parent = TouchAreaIndicator->transform().parent())
                 parent->gameObject().SetActive(true);
         isPrePregame = false;
-        // Until the tutorial's prompts bring the bomb gauge, its run carries its bombs too.
-        if (VehicleController* car = VehicleController::Instance())
-            car->InitializeBombs();
     } else {
         SetUpHud(mode);
     }
