@@ -19,6 +19,7 @@
 #include "frame/Preferences.h"
 #include "frame/ProcessStatics.h"
 #include "frame/SerializationPaths.h"
+#include "frame/StaticInstance.h"
 #include "progression/DetonateExplosionsJob.h"
 #include "progression/JobManager.h"
 #include "progression/Tutorial.h"
@@ -62,7 +63,7 @@ constexpr zx::Vec3 kTrafficDirectorStopOffset{0.0f, -25.5f, 0.0f};
 constexpr zx::Vec3 kTrafficDirectorRestartPosition{0.0f, 15.0f, 0.0f};
 
 // The cached object while it is alive, else the first active one of the loaded scenes; the
-// result is cached also when it is null.
+// result is searched for again on the next call while it is null.
 template <class T>
 T* CachedLookUp(zx::Ref<T>& cache) {
     if (cache)
@@ -113,7 +114,11 @@ Zandrix::Road* GameManager::Road() {
 }
 
 Zandrix::Tutorial* GameManager::Tutorial() {
-    return CachedLookUp(tutorial);
+    // Read per frame by the car and the traffic: the tutorial registers itself when created, so
+    // a scene without one costs no search.
+    if (!tutorial)
+        tutorial = StaticInstance<Zandrix::Tutorial>().Get();
+    return tutorial.Get();
 }
 
 Zandrix::coinsSpawner* GameManager::CoinsSpawner() {

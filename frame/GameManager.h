@@ -77,7 +77,8 @@ public:
     std::string HeavySmokeParticlesPrefab;
 
     // Cached look-ups of the driving scene: the cached object when it is alive, else the first
-    // active one of the loaded scenes (cached also when none is found). Null when there is none.
+    // active one of the loaded scenes (searched again while none is found; the tutorial registers
+    // itself). Null when there is none.
     zx::Ref<Zandrix::Road> track;
     zx::Ref<Zandrix::Tutorial> tutorial;
     zx::Ref<Zandrix::coinsSpawner> coinsSpawner;

@@ -55,7 +55,6 @@ bool IsDrivingSceneActive(const zx::Engine& engine) {
 }  // namespace
 
 AutoPlayer& AutoPlayer::Start(zx::Engine& engine) {
-    Preferences::SetBool(Preferences::Keys::IsTutorialFinished, true);
     zx::GameObject& object = engine.CreateObject("AutoPlayer");
     engine.DontDestroyOnLoad(object);
     AutoPlayer& player = object.AddComponent<AutoPlayer>();
@@ -93,6 +92,12 @@ void AutoPlayer::OnFrame() {
         case Phase::Waiting: {
             if (!car || car != car_.Get()) {
                 phase_ = Phase::Opening;
+                return;
+            }
+            if (Preferences::IsTutorialRunning()) {
+                phase_ = Phase::Tutorial;
+                tutorialSeconds_ = 0.0f;
+                tutorialCrashes_ = 0;
                 return;
             }
             // The free refill is taken as a player would, by closing its popup.
@@ -161,6 +166,13 @@ void AutoPlayer::OnFrame() {
             }
             Drive(*car);
             return;
+        case Phase::Tutorial:
+            if (!car || car != car_.Get()) {
+                phase_ = Phase::Opening;
+                return;
+            }
+            PlayTutorial(*car);
+            return;
         case Phase::Wrecked: {
             auto* screen = DrivingSceneCanvasController::Instance();
             const bool offered =
@@ -216,6 +228,8 @@ void AutoPlayer::BeginRun(VehicleController& car) {
     Bus& bus = Bus::Instance();
     bus.CarSideCollision.Add(*this, hit);
     bus.Wrecked.Add(*this, [this, hit] {
+        if (phase_ == Phase::Tutorial)
+            ++tutorialCrashes_;
         hit();
         if (const VehicleController* wrecked = car_.Get())
             cause_ = WreckCause(*wrecked);

@@ -28,7 +28,8 @@ class VehicleController;
 /// how it ended and the seed of the random source. Lives on an object that survives scene changes.
 class AutoPlayer : public zx::Component {
 public:
-    /// Marks the tutorial finished and makes the player; it opens "main" on its first frame.
+    /// Makes the player; it opens "main" on its first frame. From a fresh store it plays the
+    /// tutorial first, as a new player would, and says so in one line when it ends.
     static AutoPlayer& Start(zx::Engine& engine);
     /// The player of the current engine, or null.
     static AutoPlayer* Instance();
@@ -51,13 +52,18 @@ public:
 private:
     // Wrecked: the run is over (wrecked, or ended by its job), the continue offer awaited.
     // Summing up: a story run's result panel on the end-of-run panel.
-    enum class Phase { Opening, Waiting, Driving, Wrecked, SummingUp, Reloading };
+    // Tutorial: a fresh store's first run, played through its stages.
+    enum class Phase { Opening, Waiting, Driving, Wrecked, SummingUp, Reloading, Tutorial };
     void BeginRun(VehicleController& car);
     /// Prints the run's line; job names a story run's job and its end (JobOutcome's text).
     void EndRun(const char* how, const std::string& job = JobOutcome());
     /// ", job N completed", "failed" or "unfinished" in a story run, else empty.
     static std::string JobOutcome();
     void Drive(VehicleController& car);
+    /// One frame of the tutorial: the finger as its stage asks; the run goes on once it ends.
+    void PlayTutorial(VehicleController& car);
+    /// The steering finger down under the world x, in the steering area.
+    void PressAt(float worldX);
     std::string WreckCause(const VehicleController& car) const;
     void PutFinger(zx::Vec2 screen);
     void LiftFinger();
@@ -87,6 +93,8 @@ private:
     AutoPlayBomber bomber_;
     AutoPlayTally tally_;
     AutoPlayStory story_;
+    float tutorialSeconds_ = 0.0f;  // real seconds in the tutorial
+    int tutorialCrashes_ = 0;
 };
 
 }  // namespace Zandrix

@@ -47,6 +47,7 @@
 #include "scenes/RoadTemplates.h"
 #include "scenes/StoryInterface.h"
 #include "scenes/TrafficTemplates.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/UiBuilders.h"
 #include "screen/BombsGauge.h"
 #include "screen/ContextualBombCounter.h"
@@ -368,6 +369,7 @@ void BuildInterface(zx::Engine& engine) {
     Label(Child(engine, doubler.gameObject(), "Label"), "x2", 40);
     doubler.gameObject().SetActive(false);
     screen.CoinDoublerIndicatorImage = &doubler.gameObject();
+    BuildTutorialPrompts(engine, panel, screen);
     // The scene fader lies over everything else.
     zx::RectTransform& black = Element(engine, panel, "BlackImage", {0.5f, 0.5f}, {}, {});
     black.Stretch();
@@ -403,6 +405,7 @@ void BuildDrivingScene(zx::Engine& engine, const std::shared_ptr<PlayableVehicle
     else
         zx::Log::Warning("The driving scene has no sound rig: no \"Audio\" template");
     BuildInterface(engine);
+    BuildTutorial(engine);
     if (auto* starter = engine.FindFirstOfType<DrivingSceneStarter>())
         starter->catalogue = catalogue;
 }

@@ -240,9 +240,6 @@ void DrivingSceneCanvasController::StartScene() {
             if (zx::Transform* parent = TouchAreaIndicator->transform().parent())
                 parent->gameObject().SetActive(true);
         isPrePregame = false;
-        // Until the tutorial's prompts bring the bomb gauge, its run carries its bombs too.
-        if (VehicleController* car = VehicleController::Instance())
-            car->InitializeBombs();
     } else {
         SetUpHud(mode);
     }
@@ -629,15 +626,6 @@ void DrivingSceneCanvasController::FlashRedOverlay() {
 
 void DrivingSceneCanvasController::WaitAndShowContinueScreen(bool busted) {
     Extensions::WaitAndDo(*this, 1.0f, [this, busted] { ShowContinueScreen(busted); });
-}
-
-void DrivingSceneCanvasController::FadeAndShowMessageAndComeBackToScene() {
-    // The tutorial's crash message comes with the tutorial prompts; until then the road fades
-    // out and back in.
-    Extensions::WaitAndDoIgnoringTimeScale(*this, 1.5f, [] {
-        Bus& bus = Bus::Instance();
-        bus.FadeOutOfScene([] { Bus::Instance().FadeIntoScene([] {}); });
-    });
 }
 
 void DrivingSceneCanvasController::RestartScene() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -237,6 +238,62 @@ public:
     /// whether N < M.
     bool HaveCarToUnlock() override;
 
+    // The tutorial's prompts and crash.
+    /// The prompt box; its image's alpha fades up to 0.7.
+    zx::Ref<zx::UIImage> tutorialMessageBox;
+    /// The prompt text, with a grow-and-shrink pulse on its object; its alpha fades.
+    zx::Ref<zx::Text> tutorialMessageText;
+    /// The finger-back box.
+    zx::Ref<zx::GameObject> fingerBackMessageBox;
+    /// The steering arrows.
+    zx::Ref<zx::UIImage> leftArrow;
+    zx::Ref<zx::UIImage> rightArrow;
+    /// Pulses on the health bar and the bomb magazine.
+    zx::Ref<GrowAndShrinkUIElement> CallAttentionToHealth;
+    zx::Ref<GrowAndShrinkUIElement> CallAttentionToMagazine;
+    /// Prompts animated in so far; each prompt's one-time part runs only at its own count.
+    int TutorialCounter = 0;
+    /// A fade-out of the box is running.
+    bool inTutorialAnimation = false;
+    /// A faded-in prompt is on screen and may be faded out.
+    bool shouldRemove = false;
+    /// Guard of showGetYourFingerBackStage.
+    bool hasShownFingerBehindMessage = false;
+    /// Prompt box's full alpha, and the fades' speed in alpha per real second.
+    static constexpr float kTutorialBoxAlpha = 0.7f;
+    static constexpr float kTutorialFadeSpeed = 2.0f;
+
+    void UseThumbToDriveStage() override;
+    void showAvoidHeadsOnCollisionToutorial() override;
+    void showSideCollisionToutorial() override;
+    void showSlowMotionToutorial() override;
+    void showActivateWeaponToutorial() override;
+    void showActivateWeaponToutorial_SecondMessage() override;
+    void showCollectAmmoToutorial() override;
+    void showEndToutorial() override;
+    /// A one-time prompt the tutorial does not use.
+    void showGetYourFingerBackStage();
+    void showFingerWentUoStage() override;
+    void deactivateFingerWentUpMessage() override;
+    /// The end of a stage: the first-chase hint and the arrows go, a shown prompt fades out.
+    void hideTutorialUI() override;
+    void enableLeftArrow();
+    void enableRightArrow();
+    void disableLeftArrow();
+    void disableRightArrow();
+    void StopCallAttentionToInputAreaSlowMotion() override;
+    void StopCallAttentionToInputAreaMovement() override;
+    void StopCallAttentionToBomb();
+    /// Fades the prompt in with message at 2 alpha a real second, after a running fade-out.
+    zx::Routine AnimateEnterTutorialMessage(std::string message);
+    /// Fades box and text out together at 2 alpha a real second.
+    zx::Routine AnimateExitTutorialMessage();
+    /// The crash's return: half a real second, black, engine start, half a second, the car
+    /// resumes and the road fades in; post runs once it has.
+    zx::Routine RepositionVehicleAfterTutorialCrashAndFadeIntoScene(std::function<void()> post);
+    /// One frame later the car continues at its start with movement and traffic restarted.
+    zx::Routine WaitAndResumePlaying(bool shouldApplyNormalTimescale);
+
     /// Registers as Instance and takes over the tutorial-video events.
     void OnCreate() override;
     /// The run's score starts at 0.
@@ -260,6 +317,8 @@ private:
     /// The fuel check's continuation: a canister is spent, then action; a dry tank asks again.
     std::function<void()> SpendFuelThen(std::function<void()> action);
     bool busted_ = false;
+    /// After a tutorial crash: the count back to the current stage's number when above it.
+    void RewindTutorialCounter();
 };
 
 }  // namespace Zandrix

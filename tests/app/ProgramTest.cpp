@@ -12,6 +12,7 @@
 
 #include "devtools/DevTools.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/SqlitePreferencesStore.h"
 #include "engine/platform/TestHttpServer.h"
 #include "frame/JsonHelper.h"
 
@@ -68,6 +69,13 @@ protected:
     }
     // A fresh app-data folder for one launch.
     std::string DataDir(const std::string& name) const { return root + "/" + name; }
+    // An app-data folder whose store has the tutorial behind it, for normal runs.
+    std::string PlayedDataDir(const std::string& name) const {
+        const std::string dir = DataDir(name);
+        std::filesystem::create_directories(dir);
+        zx::SqlitePreferencesStore(dir + "/preferences.db").SetInt("isTutorialFinished", 1);
+        return dir;
+    }
     Outcome Run(const std::vector<std::string>& args) const { return RunProgram(root, args); }
 };
 
@@ -162,7 +170,7 @@ TEST_F(ProgramTest, LaunchesWithoutASeedDrawDifferentlyAndASeedRepeats) {
 TEST_F(ProgramTest, AutomaticPlayPrintsItsSeedAndThatSeedRepeatsTheRun) {
     auto runLine = [&](const std::string& name, std::vector<std::string> extra) {
         std::vector<std::string> args = {"--headless", "--autoplay", "--frames",
-                                         "600",        "--data-dir", DataDir(name)};
+                                         "600",        "--data-dir", PlayedDataDir(name)};
         args.insert(args.end(), extra.begin(), extra.end());
         const Outcome outcome = Run(args);
         EXPECT_EQ(outcome.status, 0) << outcome.output;
@@ -179,6 +187,21 @@ TEST_F(ProgramTest, AutomaticPlayPrintsItsSeedAndThatSeedRepeatsTheRun) {
     EXPECT_EQ(again, first);
     const auto [given, seven] = runLine("given", {"--seed", "7"});
     EXPECT_EQ(seven, "7") << given;
+}
+
+TEST_F(ProgramTest, AutomaticPlayOnAFreshDataFolderPlaysTheTutorialFirstAndThenPlaysOn) {
+    const Outcome outcome = Run({"--headless", "--autoplay", "--seed", "3", "--frames", "9000",
+                                 "--data-dir", DataDir("fresh")});
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    const size_t over = outcome.output.find("Tutorial is Over");
+    ASSERT_NE(over, std::string::npos) << outcome.output;
+    std::smatch told;
+    const std::string after = outcome.output.substr(over);
+    ASSERT_TRUE(std::regex_search(
+        after, told, std::regex(R"(autoplay: tutorial finished in [\d.]+ s, crashes \d+\n)")))
+        << outcome.output;
+    EXPECT_NE(after.find("run 1: ", told.position(0)), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("run 1: "), after.find("run 1: ") + over) << "no run before";
 }
 
 TEST_F(ProgramTest, AHeadlessRunDoesNotOutrunASlowContentHost) {
@@ -210,7 +233,7 @@ TEST_F(ProgramTest, AutomaticPlayLivesThroughTheFirstChaseFiringBombsAtThePolice
     for (const char* seed : {"3", "10", "16"}) {
         SCOPED_TRACE(seed);
         const Outcome outcome = Run({"--headless", "--autoplay", "--seed", seed, "--frames", "7200",
-                                     "--data-dir", DataDir(std::string("chase-") + seed)});
+                                     "--data-dir", PlayedDataDir(std::string("chase-") + seed)});
         EXPECT_EQ(outcome.status, 0) << outcome.output;
         std::smatch run;
         ASSERT_TRUE(std::regex_search(outcome.output, run, std::regex(R"(run 1: [^\n]*\n)")))
