@@ -156,11 +156,13 @@ bool ContentFiles::TakeDownload(const ContentFileLoad& file, std::string_view do
     const std::string name = file.record->SerializedFilename();
     const std::string saved = SerializationPaths::PersistentPath() + name;
     // A download is data from outside: it takes the saved copy's place only once it has been
-    // laid out and checked as a whole record; otherwise the good copy stays.
-    std::string reason;
-    std::optional<std::string> text = JsonHelper::FormatJson(downloaded, &reason);
-    if (text)
-        reason = file.check(downloaded);
+    // checked as a whole record and laid out; otherwise the good copy stays. The check comes
+    // first: the layout indents every line by its depth, so unchecked text could grow without
+    // bound.
+    std::string reason = file.check(downloaded);
+    std::optional<std::string> text;
+    if (reason.empty())
+        text = JsonHelper::FormatJson(downloaded, &reason);
     if (!text || !reason.empty()) {
         ReportError("Downloaded " + name + " rejected: " + reason);
         LoadSavedOrBuiltIn(file);
