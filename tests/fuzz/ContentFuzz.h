@@ -6,6 +6,8 @@
 // saved in a form that passes the same check again.
 
 #include <unistd.h>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonHelper.h"
 #include "engine/services/MemoryAnalytics.h"
 #include "engine/services/Services.h"
 #include "frame/ContentFiles.h"
@@ -129,5 +132,25 @@ public:
         return text && library.Deserialize(*text);
     }
 };
+
+/// One input of a program's content target: the harness, the record (installed from its shipped
+/// copy) and the check live for the whole run.
+inline void FeedContent(Zandrix::ISerializableLibrary& record,
+                        Zandrix::ISerializableManager& keeper,
+                        std::string (*check)(std::string_view), const uint8_t* data, size_t size) {
+    static ContentHarness harness;
+    static const Zandrix::ContentFileLoad file = [&] {
+        Zandrix::ContentFileLoad f;
+        f.record = &record;
+        f.keeper = &keeper;
+        f.check = check;
+        // Laid out unlike the built-in copy, so that a fallback to that one shows.
+        const std::optional<std::string> saved =
+            zx::JsonHelper::FormatJson(ShippedText(record.SerializedFilename()));
+        harness.Install(f, saved.value_or(""));
+        return f;
+    }();
+    harness.Feed(file, std::string_view(reinterpret_cast<const char*>(data), size));
+}
 
 }  // namespace zxfuzz

@@ -1,25 +1,17 @@
 // Downloads of "settings.json" made of arbitrary bytes.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "frame/Settings.h"
 #include "tests/fuzz/ContentFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static zxfuzz::ContentHarness harness;
     static Zandrix::Settings record;
     static zxfuzz::SavedCopyKeeper keeper;
-    static const Zandrix::ContentFileLoad file = [] {
-        Zandrix::ContentFileLoad f;
-        f.record = &record;
-        f.keeper = &keeper;
-        f.check = [](std::string_view text) { return Zandrix::Settings::Check(text); };
-        return f;
-    }();
-    static const bool installed =
-        (harness.Install(file, zxfuzz::ShippedText(Zandrix::Settings::kFilename)), true);
-    (void)installed;
-    harness.Feed(file, std::string_view(reinterpret_cast<const char*>(data), size));
+    zxfuzz::FeedContent(
+        record, keeper, [](std::string_view text) { return Zandrix::Settings::Check(text); }, data,
+        size);
     return 0;
 }
