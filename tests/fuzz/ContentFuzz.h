@@ -70,7 +70,7 @@ public:
         const std::string folder = Zandrix::SerializationPaths::PersistentPath();
         if (!zx::CreateFolders(folder) || !zx::WriteFileAtomic(Saved(file), good))
             Finding("cannot write the saved copy");
-        if (!file.keeper->LoadSerialization(*file.record))
+        if (!file.check(good).empty() || !file.keeper->LoadSerialization(*file.record))
             Finding("the good copy does not load");
         record_ = file.record->Serialize();
         saved_ = std::string(good);
@@ -133,20 +133,23 @@ public:
     }
 };
 
-/// One input of a program's content target: the harness, the record (installed from its shipped
-/// copy) and the check live for the whole run.
+/// One input of a program's content target: the harness, the record (installed from start, a
+/// small good text) and the check live for the whole run.
 inline void FeedContent(Zandrix::ISerializableLibrary& record,
                         Zandrix::ISerializableManager& keeper,
-                        std::string (*check)(std::string_view), const uint8_t* data, size_t size) {
+                        std::string (*check)(std::string_view), std::string_view start,
+                        const uint8_t* data, size_t size) {
     static ContentHarness harness;
     static const Zandrix::ContentFileLoad file = [&] {
         Zandrix::ContentFileLoad f;
         f.record = &record;
         f.keeper = &keeper;
         f.check = check;
-        // Laid out unlike the built-in copy, so that a fallback to that one shows.
-        const std::optional<std::string> saved =
-            zx::JsonHelper::FormatJson(ShippedText(record.SerializedFilename()));
+        // Unlike the built-in copy, so that a fallback to that one shows; small, so that reading
+        // it back after every refused input stays cheap and any partial change to it shows.
+        const std::optional<std::string> saved = zx::JsonHelper::FormatJson(start);
+        if (!saved || *saved == ShippedText(record.SerializedFilename()))
+            Finding("the start text is no laid-out copy unlike the built-in one");
         harness.Install(f, saved.value_or(""));
         return f;
     }();

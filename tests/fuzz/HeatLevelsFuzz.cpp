@@ -9,6 +9,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The library is its own keeper.
     static const auto library = std::make_shared<Zandrix::HeatLevelLibrary>();
-    zxfuzz::FeedContent(*library, *library, &Zandrix::HeatLevelLibrary::Check, data, size);
+    zxfuzz::FeedContent(*library, *library, &Zandrix::HeatLevelLibrary::Check, "[{}]", data, size);
     return 0;
 }
