@@ -125,8 +125,6 @@ void ContentFiles::LoadSavedOrBuiltIn(const ContentFileLoad& file) {
 }
 
 zx::Routine ContentFiles::DownloadAndLoad(ContentFileLoad file) {
-    const std::string name = file.record->SerializedFilename();
-    const std::string saved = SerializationPaths::PersistentPath() + name;
     if (file.bypassRemote) {
         LoadSavedOrBuiltIn(file);
         co_return;
@@ -150,35 +148,43 @@ zx::Routine ContentFiles::DownloadAndLoad(ContentFileLoad file) {
         co_return;
     }
 
+    if (TakeDownload(file, request.text()) && file.post)
+        file.post();
+}
+
+bool ContentFiles::TakeDownload(const ContentFileLoad& file, std::string_view downloaded) {
+    const std::string name = file.record->SerializedFilename();
+    const std::string saved = SerializationPaths::PersistentPath() + name;
     // A download is data from outside: it takes the saved copy's place only once it has been
-    // laid out and checked as a whole record; otherwise the good copy stays.
-    std::string reason;
-    std::optional<std::string> text = JsonHelper::FormatJson(request.text(), &reason);
-    if (text)
-        reason = file.check(request.text());
+    // checked as a whole record and laid out; otherwise the good copy stays. The check comes
+    // first: the layout indents every line by its depth, so unchecked text could grow without
+    // bound.
+    std::string reason = file.check(downloaded);
+    std::optional<std::string> text;
+    if (reason.empty())
+        text = JsonHelper::FormatJson(downloaded, &reason);
     if (!text || !reason.empty()) {
         ReportError("Downloaded " + name + " rejected: " + reason);
         LoadSavedOrBuiltIn(file);
-        co_return;
+        return false;
     }
 
-    SendDebug(texts.outcome, address + " finished - SUCCESSFULL");
+    SendDebug(file.texts.outcome, file.remoteUrl + " finished - SUCCESSFULL");
     if (!zx::CreateFolders(SerializationPaths::PersistentPath())) {
         LoadSavedOrBuiltIn(file);
-        co_return;
+        return false;
     }
     Analytics().ErrorEvent(zx::AnalyticsSeverity::Debug, "writting file to " + saved);
     if (!zx::WriteFileAtomic(saved, *text)) {
         LoadSavedOrBuiltIn(file);
-        co_return;
+        return false;
     }
     zx::Log::Info("File written in " + saved);
     Analytics().ErrorEvent(zx::AnalyticsSeverity::Warning, name + " file written in " + saved);
     if (!file.keeper->LoadSerialization(*file.record))
-        co_return;
+        return false;
     Loaded(file, "remote");
-    if (file.post)
-        file.post();
+    return true;
 }
 
 }  // namespace Zandrix

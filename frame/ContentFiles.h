@@ -64,6 +64,10 @@ struct ContentFiles {
     /// (cache-busting address) and, once laid out and checked, makes it the saved copy and
     /// loads it ("remote"). A failed or refused download falls back to LoadSavedOrBuiltIn.
     static zx::Routine DownloadAndLoad(ContentFileLoad file);
+    /// A downloaded text, as the loading routine takes it: once laid out and checked it becomes
+    /// the saved copy and is loaded ("remote"), true then; a refused or unstorable one falls
+    /// back to LoadSavedOrBuiltIn, false then.
+    static bool TakeDownload(const ContentFileLoad& file, std::string_view downloaded);
     /// Loads the saved copy when it passes the check ("local"). A saved copy that fails it is
     /// moved aside (".bad" beside it) with a logged error; then, as when there is none, the
     /// built-in copy is written unchanged as the saved copy and loaded ("streaming assets"). A

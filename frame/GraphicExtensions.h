@@ -8,7 +8,7 @@ namespace Zandrix {
 struct GraphicExtensions {
     /// Keeps red, green and blue; sets the alpha.
     template <class Graphic>
-    requires requires(Graphic g) { g.color = zx::Color{}; }
+    requires requires(Graphic& g) { g.color = zx::Color{}; }
     static void SetTransparency(Graphic& graphic, float alpha) {
         zx::Color c = graphic.color;
         c.a = alpha;
@@ -16,7 +16,7 @@ struct GraphicExtensions {
     }
     /// Takes red, green and blue from baseColor and keeps the graphic's alpha.
     template <class Graphic>
-    requires requires(Graphic g) { g.color = zx::Color{}; }
+    requires requires(Graphic& g) { g.color = zx::Color{}; }
     static void SetBaseColor(Graphic& graphic, zx::Color baseColor) {
         graphic.color = zx::Color{baseColor.r, baseColor.g, baseColor.b, graphic.color.a};
     }

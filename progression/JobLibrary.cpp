@@ -231,6 +231,14 @@ const char* WriteKind(zx::JsonWriter& w, const Job& job) {
 
 }  // namespace
 
+std::string JobLibrary::Check(std::string_view text) {
+    std::string why;
+    std::optional<JobList> jobs = Parse(text, &why);
+    if (!jobs)
+        return why;
+    return jobs->empty() ? "the list holds no job" : std::string();
+}
+
 std::optional<JobList> JobLibrary::Parse(std::string_view text, std::string* error) {
     std::string why;
     const std::optional<zx::Json> json = zx::ParseJsonList(text, "jobs", why);

@@ -30,6 +30,9 @@ public:
     /// its place, an enum or vehicle name is unknown, or a member has the wrong JSON kind.
     /// Absent members read as zero; unknown members are ignored. An empty array is a list.
     static std::optional<JobList> Parse(std::string_view text, std::string* error = nullptr);
+    /// Why a text may not become the job list, empty when it may: it reads (Parse) and holds at
+    /// least one job. Every copy (download, saved, built-in) passes it before it is loaded.
+    static std::string Check(std::string_view text);
     /// Compact JSON of a list: each kind's members, then reward, FlavorText, Restriction,
     /// Condition, TimeOfDayProfile and "$type".
     static std::string ToJson(const JobList& jobs);

@@ -194,13 +194,7 @@ ContentFileLoad JobManager::JobListFile() {
     file.texts.finished = "remoteJobManagerUrl download @ ";
     file.texts.outcome = "remoteJobManagerUrl download @ ";
     file.bypassRemote = BypassRemote;
-    file.check = [](std::string_view text) -> std::string {
-        std::string why;
-        std::optional<JobList> jobs = JobLibrary::Parse(text, &why);
-        if (!jobs)
-            return why;
-        return jobs->empty() ? "the list holds no job" : std::string();
-    };
+    file.check = [](std::string_view text) { return JobLibrary::Check(text); };
     std::shared_ptr<Zandrix::JobLibrary> library = JobLibrary;
     file.logLoaded = [library](std::string_view via) {
         if (library->Jobs.empty())

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libepoxy-dev libopenal-dev libbox2d-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
-  fonts-dejavu-core xvfb xauth)
+  fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()

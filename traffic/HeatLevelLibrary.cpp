@@ -262,6 +262,11 @@ void HeatLevelLibrary::LogLoaded(std::string_view via) const {
                    via, count));
 }
 
+std::string HeatLevelLibrary::Check(std::string_view text) {
+    std::string why;
+    return Parse(text, &why) ? std::string() : why;
+}
+
 void HeatLevelLibrary::LoadRemoteSerialization(std::function<void()> post) {
     if (remoteJobManagerUrl.empty())
         remoteJobManagerUrl = zx::Services::Current().ContentUrl(kFilename);
@@ -278,10 +283,7 @@ zx::Routine HeatLevelLibrary::DownloadRemoteHeatLevelManagerAndLoadIt(std::funct
     file.keeper = this;
     file.remoteUrl = remoteJobManagerUrl;
     file.bypassRemote = BypassRemote;
-    file.check = [](std::string_view text) {
-        std::string why;
-        return Parse(text, &why) ? std::string() : why;
-    };
+    file.check = [](std::string_view text) { return Check(text); };
     file.logLoaded = [this](std::string_view via) { LogLoaded(via); };
     file.texts.requesting = "Trying to download remoteHeatLevelManagerUrl @ ";
     file.texts.finished = "remoteHeatLevelUrl download @ ";

@@ -41,6 +41,9 @@ public:
     /// "PoliceEntity" or "BarrierEntity", a tier names no tier, or a row has more than three
     /// entries. Absent members read as 0 or an empty list; unknown members are ignored.
     static std::optional<HeatLevelList> Parse(std::string_view text, std::string* error = nullptr);
+    /// Why a text may not become the list in force, empty when it may (Parse's reason). Every
+    /// copy (download, saved, built-in) passes it before it is loaded.
+    static std::string Check(std::string_view text);
     /// The compact JSON of a list, each entry's member before its "$type".
     static std::string ToJson(const HeatLevelList& levels);
 

@@ -19,6 +19,13 @@ std::optional<std::string> JsonHelper::FormatJson(std::string_view str, std::str
             case '[':
                 out += c;
                 if (!inString) {
+                    if (depth == kMaxDepth) {
+                        if (error)
+                            *error = "FormatJson: nesting deeper than " +
+                                     std::to_string(kMaxDepth) + " levels at character " +
+                                     std::to_string(i);
+                        return std::nullopt;
+                    }
                     ++depth;
                     newLine();
                 }

@@ -64,6 +64,19 @@ TEST(FormatJson, FailsWhenClosersOutnumberOpeners) {
     EXPECT_EQ(zx::JsonHelper::INDENT_STRING, "    ");
 }
 
+TEST(FormatJson, RefusesNestingDeeperThanItsLimit) {
+    // Every opener indents all that follows: n openers would grow n bytes to about 2n² bytes.
+    const std::string deepest(zx::JsonHelper::kMaxDepth, '[');
+    EXPECT_TRUE(zx::JsonHelper::FormatJson(deepest).has_value());
+    for (const std::string& text : {deepest + "[", std::string(2000, '['), deepest + "{\"A\":1}"}) {
+        std::string error;
+        EXPECT_FALSE(zx::JsonHelper::FormatJson(text, &error).has_value()) << text.size();
+        EXPECT_NE(error.find("deeper than"), std::string::npos) << error;
+    }
+    // Openers inside strings do not count.
+    EXPECT_TRUE(zx::JsonHelper::FormatJson("\"" + std::string(2000, '[') + "\"").has_value());
+}
+
 TEST(JsonWriter, FloatsAlwaysCarryADecimalPointInTheirShortestForm) {
     struct Case {
         float v;
