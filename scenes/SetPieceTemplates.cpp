@@ -228,8 +228,9 @@ void RegisterBridges(zx::Engine& engine, PropLibrary& library) {
             Picture(Child(root, "Deck", {}, s), deck, SetPieceOrders::kBridge);
             if (withCars) {
                 auto& traffic = root.AddComponent<RoadBridgeWithVehicle>();
-                // The deck's ends, just outside the screen.
-                const float end = deck->size().x * 0.5f * s - 0.3f;
+                // The cars start just inside the screen's edges (the deck runs on past them),
+                // so that one shows in the second the bridge takes to pass.
+                const float end = 3.0f;
                 traffic.LeftSpawn = &Child(root, "LeftSpawn", {-end, 0.0f, 0.0f});
                 traffic.RightSpawn = &Child(root, "RightSpawn", {end, 0.0f, 0.0f});
             }
