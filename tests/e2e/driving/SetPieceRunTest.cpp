@@ -262,6 +262,7 @@ TEST_F(SetPieceRunTest, AChickenCoopJobLaysACoopOnTheOngoingBankThatPaysHurtsAnd
     EXPECT_EQ(Zandrix::Preferences::GetCoins(), coins + coop->CoinReward);
     EXPECT_EQ(car->hitpoints, hitpoints - 15);
     EXPECT_EQ(job->numberOfBrokenProps, 1);
+    EXPECT_FALSE(coop->Gate) << "the gate goes";
     Frames(2);
     EXPECT_GT(engine->FindAllOfType<Zandrix::Chicken>().size(), 0u);
 }
