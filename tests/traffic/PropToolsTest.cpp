@@ -128,6 +128,8 @@ TEST_F(PropToolsTest, AClearingZoneTakesPropsWithABodyForAMomentAndSparesItsOwn)
     zx::GameObject& zone = engine->CreateObject("Zone");
     zone.transform().SetPosition({0.0f, 20.0f, 0.0f});
     zone.SetActive(false);
+    // A body of its own, so that it meets the body-less prop too.
+    zone.AddComponent<zx::RigidBody>().SetKinematic(true);
     auto& box = zone.AddComponent<zx::BoxShape>();
     box.SetTrigger(true);
     box.SetSize({2.0f, 2.0f});
