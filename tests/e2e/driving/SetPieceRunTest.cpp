@@ -56,6 +56,8 @@ protected:
         Zandrix::Fuel::Increase(100, false);
         // Many to break, so the run is not cut short by the job's end.
         job = std::make_shared<Zandrix::BreakPropsJob>(100, 50, kind);
+        // The run start makes the list's entry at the stored job index the active one.
+        Zandrix::JobManager::Instance().JobLibrary->Jobs = {job};
         Zandrix::JobManager::Instance().SetActiveJob(job);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
