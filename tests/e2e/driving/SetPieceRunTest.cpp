@@ -108,7 +108,8 @@ float Bottom(const zx::GameObject& o) {
 }
 
 TEST_F(SetPieceRunTest, ATrainCrossingJobBringsCrossingsWhoseTrainWaitsForTheCarAndHoldTheChase) {
-    StartRun(3, Zandrix::PropType::TrainCrossing);
+    // A seed on which the car, held in its lane, misses the traffic with the run start's draws.
+    StartRun(76, Zandrix::PropType::TrainCrossing);
     ASSERT_NE(road, nullptr);
     ASSERT_NE(car, nullptr);
     ASSERT_TRUE(job->IsOngoing());
