@@ -5,6 +5,9 @@
 // the road chunks' sensors, the lane sensors and the despawn colliders) in one b2World, the
 // road's boxes carried by kinematic bodies at the road's speed, the traffic as dynamic bodies
 // at their own speeds, stepped at the same 0.02 s cadence.
+// A frame during a chase wave in Heavy traffic: a roadblock of three police cars ahead, three
+// chasers behind and beside the car and two stoppers ahead, kept up between timed frames (the
+// police that leave are sent again, untimed); beside it bare Box2D with the same bodies.
 // The same frame drawn in a window (run under xvfb-run; skipped without a display) is timed up
 // to the buffer swap in CPU time of the main thread, beside bare Box2D plus raw GL drawing the
 // frame's own quads.
@@ -20,6 +23,7 @@
 #include <ctime>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/DrivingBench.h"
@@ -36,6 +40,7 @@
 #include "engine/render/Window.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
+#include "road/LaneSpawn.h"
 #include "road/Road.h"
 #include "road/player/VehicleController.h"
 #include "scenes/AudioTemplates.h"
@@ -44,6 +49,11 @@
 #include "scenes/InterfaceTemplates.h"
 #include "scenes/ManagerTemplates.h"
 #include "scenes/VehicleCatalogue.h"
+#include "traffic/CarSpawner.h"
+#include "traffic/HeatLevelManager.h"
+#include "traffic/PoliceChaser.h"
+#include "traffic/PoliceRodeBlock.h"
+#include "traffic/PoliceVehicleLibrary.h"
 
 namespace {
 
@@ -119,6 +129,92 @@ void BM_HeavyTrafficFrameOverRawBox2D(benchmark::State& state) {
     drivingbench::TimeInTurn(
         state, [&] { scene.Step(); }, [&] { raw.Step(); }, [] {});
     state.counters["vehicles"] = TrafficCount(scene);
+}
+
+// Heavy traffic with a chase wave that is kept whole between frames.
+struct ChaseWave {
+    DrivingScene& scene;
+
+    explicit ChaseWave(DrivingScene& s) : scene(s) {
+        KeepUp();
+        for (int i = 0; i < 120; ++i) {
+            scene.Step();  // the police settled about the car
+            KeepUp();
+        }
+    }
+    // Sends again what has left: three chasers, one a side, two stoppers, and a roadblock row
+    // once the last one has scrolled off the screen.
+    void KeepUp() {
+        using Side = Zandrix::HeatLevelManager::ChaserType;
+        using Zandrix::PoliceTier;
+        Zandrix::CarSpawner* director = Zandrix::CarSpawner::Instance();
+        const auto library = director ? director->PoliceVehicleLibrary : nullptr;
+        if (!library)
+            return;
+        std::vector<Side> sides = {Side::Rear, Side::Left, Side::Right};
+        size_t stoppers = 0;
+        for (const auto* police : scene.engine.FindAllOfType<Zandrix::PoliceFollower>()) {
+            if (const auto* chaser = dynamic_cast<const Zandrix::PoliceChaser*>(police))
+                std::erase(sides, chaser->chaserType);
+            else
+                ++stoppers;
+        }
+        for (Side side : sides)
+            director->SpawnChaser(library->GetChaserPrefab(PoliceTier::Car), side);
+        // Placed on the points ahead by hand: the director's stopper spawn restarts the civilian
+        // timer, and sent this often it would hold the traffic back.
+        for (int lane : {1, 3}) {
+            const Zandrix::LaneSpawn* point = director->GetLaneByIndex(lane);
+            if (stoppers >= 2 || !point)
+                break;
+            zx::GameObject* o = scene.engine.Instantiate(library->GetStopperPrefab(PoliceTier::Car),
+                                                         point->position(), 0.0f);
+            if (auto* stopper = o ? o->GetComponent<Zandrix::AutonomousVehicle>() : nullptr)
+                stopper->Lane = lane;
+            ++stoppers;
+        }
+        bool roadblockShows = false;
+        for (const auto* block : scene.engine.FindAllOfType<Zandrix::PoliceRodeBlock>())
+            roadblockShows = roadblockShows || block->transform().position().y > -7.0f;
+        if (!roadblockShows) {
+            Zandrix::PoliceEntity car;
+            const std::string name = library->GetRoadblockPrefab(car);
+            for (float x : {-2.5f, 0.0f, 2.5f})
+                scene.engine.Instantiate(name, {x, 14.0f, 0.0f}, 90.0f);
+        }
+    }
+};
+
+DrivingScene& ChaseScene() {
+    static DrivingScene scene(false, true);
+    return scene;
+}
+
+void BM_DrivingFrameChaseWave(benchmark::State& state) {
+    DrivingScene& scene = ChaseScene();
+    ChaseWave wave(scene);
+    double vehicles = 0.0;
+    for (auto _ : state) {
+        scene.Step();
+        state.PauseTiming();
+        vehicles += TrafficCount(scene);
+        wave.KeepUp();
+        state.ResumeTiming();
+    }
+    state.counters["vehicles"] = vehicles / double(state.iterations());
+    state.counters["police"] =
+        double(scene.engine.FindAllOfType<Zandrix::PoliceFollower>().size() +
+               scene.engine.FindAllOfType<Zandrix::PoliceRodeBlock>().size());
+}
+
+void BM_ChaseWaveFrameOverRawBox2D(benchmark::State& state) {
+    DrivingScene& scene = ChaseScene();
+    ChaseWave wave(scene);
+    RawScene raw(scene);
+    drivingbench::TimeInTurn(
+        state, [&] { scene.Step(); }, [&] { raw.Step(); }, [&] { wave.KeepUp(); });
+    state.counters["vehicles"] = TrafficCount(scene);
+    state.counters["raw_bodies"] = double(raw.world.GetBodyCount());
 }
 
 // The windowed scene; null (the benchmark skipped) without a display.
@@ -225,6 +321,8 @@ BENCHMARK(BM_DrivingFrameOverRawBox2D)->UseManualTime()->Unit(benchmark::kMicros
 BENCHMARK(BM_DrivingFrameHeavyTraffic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawBox2DSameTrafficPhysics)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeavyTrafficFrameOverRawBox2D)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrivingFrameChaseWave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChaseWaveFrameOverRawBox2D)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrivingFrameDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawBox2DAndGlSameFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrivingFrameDrawnOverRaw)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -53,6 +53,20 @@ bool ContentFiles::HasSaved(const ISerializableLibrary& library) {
     return zx::FileExists(SerializationPaths::PersistentPath() + library.SerializedFilename());
 }
 
+std::optional<std::string> ContentFiles::ReadSaved(const ISerializableLibrary& library) {
+    const std::string path = SerializationPaths::PersistentPath() + library.SerializedFilename();
+    Analytics().ErrorEvent(zx::AnalyticsSeverity::Debug, "LoadSerialization at path: " + path);
+    if (!HasSaved(library)) {
+        ReportError("Could not deserialize " + library.DisplayText() + ". File " + path +
+                    " does not exist!");
+        return std::nullopt;
+    }
+    std::optional<std::string> text = zx::ReadFileText(path);
+    if (!text)
+        zx::Log::Error("Could not read " + path);
+    return text;
+}
+
 bool ContentFiles::Save(const ISerializableLibrary& library) {
     const std::string folder = SerializationPaths::PersistentPath();
     if (!zx::CreateFolders(folder))

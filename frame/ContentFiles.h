@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,9 @@ struct ContentFileLoad {
 struct ContentFiles {
     /// A file named the record's SerializedFilename exists in the content folder.
     static bool HasSaved(const ISerializableLibrary& library);
+    /// The saved copy's text, or nothing when there is none ("does not exist!", sent and logged)
+    /// or it cannot be read (logged). Sends the path it reads first.
+    static std::optional<std::string> ReadSaved(const ISerializableLibrary& library);
     /// Creates the content folder when missing and writes the record's pretty-printed JSON to
     /// it, replacing any file there (through a temporary file, so a crash leaves the old or the
     /// new file whole). False, with a logged error, when the text cannot be laid out or written.

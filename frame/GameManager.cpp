@@ -470,22 +470,8 @@ bool GameManager::SaveSerialization(const ISerializableLibrary& serializableLibr
 }
 
 bool GameManager::LoadSerialization(ISerializableLibrary& serializableLibrary) {
-    const std::string path =
-        SerializationPaths::PersistentPath() + serializableLibrary.SerializedFilename();
-    Analytics().ErrorEvent(zx::AnalyticsSeverity::Debug, "LoadSerialization at path: " + path);
-    if (!HasSavedSerialization(serializableLibrary)) {
-        const std::string message = "Could not deserialize " + serializableLibrary.DisplayText() +
-                                    ". File " + path + " does not exist!";
-        Analytics().ErrorEvent(zx::AnalyticsSeverity::Error, message);
-        zx::Log::Error(message);
-        return false;
-    }
-    std::optional<std::string> text = zx::ReadFileText(path);
-    if (!text) {
-        zx::Log::Error("Could not read " + path);
-        return false;
-    }
-    return serializableLibrary.Deserialize(*text);
+    const std::optional<std::string> text = ContentFiles::ReadSaved(serializableLibrary);
+    return text && serializableLibrary.Deserialize(*text);
 }
 
 ContentFileLoad GameManager::SettingsFile() {

@@ -200,7 +200,6 @@ void HomeSceneCanvasController::CollectYourPaymentButtonHandler() {
     const zx::DateTime now = Services().clock().Now();
     if (PushBehaviour)
         PushBehaviour->lastCashDate = now;
-    Preferences::SetString(Keys::LAST_CASH_DATE, zx::ToIsoText(now));
     Preferences::SetString(Keys::LastScene, SceneNameOf(SceneHandle::Driving));
     Preferences::SetCameFromPushNotification(true);
     AsyncSceneLoaderHub::LoaderFor(SceneHandle::FreeCash).Activate();

@@ -142,10 +142,12 @@ std::string Job::GetRestrictionAndConditionOutline() const {
 void Job::ShowJobUIOverview() {
     const bool police = IsPoliceContinuation();
     if (police) {
-        if (IsCompleted())
-            JobUIOverview::Complete();
-        else if (IsFailed())
-            JobUIOverview::Fail();
+        if (JobUIOverview* hud = JobUIOverview::Current()) {
+            if (IsCompleted())
+                hud->Complete();
+            else if (IsFailed())
+                hud->Fail();
+        }
         return;
     }
     JobState = Zandrix::JobState::Ongoing;
@@ -170,7 +172,8 @@ void Job::Complete() {
         Preferences::SetMoveOntoNextJobPending(true);
         Preferences::SetNumberOfConsecutiveFailedJobs(0);
         JobState = Zandrix::JobState::Succeeded;
-        JobUIOverview::Complete();
+        if (JobUIOverview* hud = JobUIOverview::Current())
+            hud->Complete();
         SendJobEvents(true);
         JobManager* manager = JobManager::RegisteredInstance();
         if (manager && manager->GetActiveJob() == this && AutoSkipJobs())
@@ -188,7 +191,8 @@ void Job::Fail() {
         Preferences::SetNumberOfConsecutiveFailedJobs(
             Preferences::GetNumberOfConsecutiveFailedJobs() + 1);
         JobState = Zandrix::JobState::Failed;
-        JobUIOverview::Fail();
+        if (JobUIOverview* hud = JobUIOverview::Current())
+            hud->Fail();
         SendJobEvents(false);
         JobManager* manager = JobManager::RegisteredInstance();
         const VehicleController* car = VehicleController::Instance();

@@ -17,7 +17,6 @@
 #include "progression/UseConsumableJob.h"
 #include "road/Environment.h"
 #include "road/player/VehicleController.h"
-#include "screen/DrivingSceneCanvasController.h"
 
 namespace Zandrix {
 namespace {
@@ -95,23 +94,6 @@ std::string JobManager::GetRestrictionAndConditionOutline() const {
 bool JobManager::IsPlayerCarDriving() {
     const VehicleController* car = VehicleController::Instance();
     return car && !car->isCarWrecked;
-}
-
-void JobManager::ActivateJobsAndShowJobDetails() {
-    if (IsJobIdValid(JobID()))
-        activeJob = JobLibrary->Jobs[static_cast<size_t>(JobID())];
-    ShowJobDetails();
-}
-
-void JobManager::ShowJobDetails() {
-    Analytics().ErrorEvent(zx::AnalyticsSeverity::Info, "@ActivateJobsAndShowJobDetails");
-    if (!IsJobIdValid(JobID()))
-        activeJob = MakeRandomJob();
-    if (Environment* environment = Environment::Instance())
-        environment->SetTimeOfDay();
-    // Until the briefing is built, the pregame follows at once.
-    if (DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance())
-        screen->ShowPregame();
 }
 
 std::shared_ptr<Job> JobManager::MakeRandomJob() const {
@@ -193,20 +175,9 @@ bool JobManager::SaveSerialization(const ISerializableLibrary& lib) {
 }
 
 bool JobManager::LoadSerialization(ISerializableLibrary& lib) {
-    const std::string path = SerializedDataPath() + lib.SerializedFilename();
-    Analytics().ErrorEvent(zx::AnalyticsSeverity::Debug, "LoadSerialization at path: " + path);
-    if (!HasSavedSerialization(lib)) {
-        const std::string message =
-            "Could not deserialize " + lib.DisplayText() + ". File " + path + " does not exist!";
-        Analytics().ErrorEvent(zx::AnalyticsSeverity::Error, message);
-        zx::Log::Error(message);
+    const std::optional<std::string> text = ContentFiles::ReadSaved(lib);
+    if (!text)
         return false;
-    }
-    std::optional<std::string> text = zx::ReadFileText(path);
-    if (!text) {
-        zx::Log::Error("Could not read " + path);
-        return false;
-    }
     Analytics().ErrorEvent(zx::AnalyticsSeverity::Debug, "local json content is " + *text);
     if (!lib.Deserialize(*text))
         return false;

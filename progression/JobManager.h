@@ -84,11 +84,13 @@ public:
     static bool IsPlayerCarDriving();
 
     // ---- Commands ----
-    /// Makes the list's entry at JobID active (past the end, a new random job) and applies
-    /// the job's time of day.
+    /// The briefing before a story run: the list's entry at JobID becomes active, then
+    /// ShowJobDetails.
     void ActivateJobsAndShowJobDetails();
-    /// "@ActivateJobsAndShowJobDetails"; past the list's end a new random job is made active;
-    /// the run's time of day follows the job.
+    /// "@ActivateJobsAndShowJobDetails"; past the list's end a new random job becomes active.
+    /// Before the first attempt at a job with a flavour text the character briefs it and the
+    /// rest waits for the tap: one attempt counted, the pregame, the banner with the job's
+    /// number and reward. Then the start events and the run's time of day.
     void ShowJobDetails();
     /// A job for an index past the list's end, drawn from the engine's random source.
     std::shared_ptr<Job> MakeRandomJob() const;
@@ -100,6 +102,20 @@ public:
     void CompleteActiveJob();
     /// The active job's Fail; "No active job to fail" without one.
     void FailActiveJob();
+    /// The story moves on: the next job number is stored, the pending advance cleared, the
+    /// next entry (or none past the list) becomes active; remainderOfSequence runs unless an
+    /// unlock popup took over.
+    void MoveOntoNextJob(std::function<void()> remainderOfSequence);
+    /// At most one powerup whose unlock job is reached is unlocked, with its popup (false);
+    /// else, with jobs still active, the arcade mode at its threshold, with its popup, which
+    /// runs remainderOfSequence when closed (false). True when nothing was shown.
+    bool ProcessJobUnlockingRewards(std::function<void()> remainderOfSequence);
+    /// Every locked powerup whose unlock job is reached is unlocked, without a popup.
+    void UpdatePowerupsBasedOnJob();
+    /// Story progress opened a rarity tier above Common that was not yet announced.
+    bool HasUnlockedNewRewardTier() const;
+    /// Records the highest open tier as announced.
+    void RegisterNewRewardTier();
     /// No story job runs until the next briefing; the stored job number stays.
     void DisableJobs() { activeJob.reset(); }
     /// Makes job the active one.

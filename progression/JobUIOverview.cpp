@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "frame/CoroutineHelper.h"
 #include "progression/JobManager.h"
 #include "road/player/VehicleController.h"
 #include "screen/DrivingSceneCanvasController.h"
@@ -14,11 +15,14 @@ void Write(const zx::Ref<zx::Text>& text, const std::string& value) {
         text->text = value;
 }
 
-void ShowLabel(const zx::Ref<zx::Text>& label, const std::string& value) {
-    if (!label)
-        return;
-    label->text = value;
-    label->gameObject().SetActive(true);
+void SetShown(const zx::Ref<zx::Text>& text, bool shown) {
+    if (text)
+        text->gameObject().SetActive(shown);
+}
+
+void Colour(const zx::Ref<zx::Text>& text, zx::Color colour) {
+    if (text)
+        text->color = colour;
 }
 
 }  // namespace
@@ -48,25 +52,54 @@ void JobUIOverview::SetRestrictionDescription(const std::string& text) {
         Write(hud->RestrictionDescription, text);
 }
 
+void JobUIOverview::OnEnabled() {
+    const JobManager* manager = JobManager::RegisteredInstance();
+    if (!manager || !manager->IsJobOngoing())
+        return;
+    for (const auto* text : {&Counter, &JobTypeDescription, &RestrictionDescription})
+        SetShown(*text, true);
+    SetShown(JobCompletedLabel, false);
+    SetShown(JobFailedLabel, false);
+}
+
 void JobUIOverview::Complete() {
     JobManager* manager = JobManager::RegisteredInstance();
     if (!manager)
         return;
-    const int number = manager->JobID() + 1;
-    // Hosted by the job manager, which outlives the scene; the HUD is looked up again then.
-    manager->Invoke("JobUIOverview.Complete", 1.0f, [number] {
-        if (JobUIOverview* hud = Current())
-            ShowLabel(hud->JobCompletedLabel, "JOB " + std::to_string(number) + " DONE");
-    });
+    const zx::Ref<zx::Text> counter = Counter;
+    const zx::Ref<zx::Text> kind = JobTypeDescription;
+    const zx::Ref<zx::Text> restriction = RestrictionDescription;
+    const zx::Ref<zx::Text> done = JobCompletedLabel;
+    for (const auto* text : {&counter, &kind, &restriction})
+        Colour(*text, SuccessColor);
+    const zx::Ref<JobManager> host = manager;
+    manager->StartRoutine(CoroutineHelper::WaitAndDo(
+        1.0f,
+        [host, counter, kind, restriction, done] {
+            for (const auto* text : {&counter, &kind, &restriction})
+                SetShown(*text, false);
+            const int number = host ? host->JobID() + 1 : 0;
+            Write(done, "JOB " + std::to_string(number) + " DONE");
+            SetShown(done, true);
+        },
+        false));
 }
 
 void JobUIOverview::Fail() {
+    for (const auto* text : {&Counter, &JobTypeDescription, &RestrictionDescription})
+        SetShown(*text, false);
+    Colour(Counter, FailColor);
+    Colour(JobTypeDescription, FailColor);
     const VehicleController* car = VehicleController::Instance();
-    if (car && car->isCarWrecked)
-        return;
-    if (JobUIOverview* hud = Current())
-        if (hud->JobFailedLabel)
-            hud->JobFailedLabel->gameObject().SetActive(true);
+    if (!car || !car->isCarWrecked)
+        SetShown(JobFailedLabel, true);
+}
+
+void JobUIOverview::Reset() {
+    for (const auto* text : {&Counter, &JobTypeDescription, &RestrictionDescription})
+        Colour(*text, zx::Color::White());
+    SetShown(JobCompletedLabel, false);
+    SetShown(JobFailedLabel, false);
 }
 
 }  // namespace Zandrix

@@ -23,6 +23,7 @@
 #include "road/player/VehicleController.h"
 #include "scenes/DrivingScene.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "screen/JobFlavorUI.h"
 #include "traffic/AutonomousVehicle.h"
 
 namespace Zandrix {
@@ -119,6 +120,14 @@ void AutoPlayer::OnFrame() {
             if (outOfFuel_) {
                 Say("autoplay: a fuel canister refilled");
                 outOfFuel_ = false;
+            }
+            // A briefing holds the run's first touch: tap it away once its hint shows.
+            if (JobFlavorUI::IsShowing()) {
+                LiftFinger();
+                const auto* screen = DrivingSceneCanvasController::Instance();
+                if (screen && screen->JobFlavorUI)
+                    screen->JobFlavorUI->HideJobFlavorUIAndFinishPregame();
+                return;
             }
             PutFinger({0.5f * static_cast<float>(InputOf(engine).screenWidth()),
                        0.12f * static_cast<float>(InputOf(engine).screenHeight())});
@@ -289,13 +298,20 @@ void AutoPlayer::EndRun(const char* how) {
         return;
     runOpen_ = false;
     ++runs_;
+    // A story run names its job and how the job ended.
+    std::string job;
+    if (const JobManager* jobs = JobManager::ExistingInstance(); jobs && jobs->AreJobsActive())
+        job = zx::Format(", job {0} {1}", jobs->JobID() + 1,
+                         jobs->IsActiveJobCompleted() ? "completed"
+                         : jobs->IsActiveJobFailed()  ? "failed"
+                                                      : "unfinished");
     // The seed lets the run be repeated with --seed.
     const std::string line = zx::Format(
         "run {0}: length {1} units in {2} s, slow motion {3} s, hits {4}, traffic wrecked {5}, "
-        "coins {6}, {9}, ended: {7}, seed {8}",
+        "coins {6}, {9}, ended: {7}{10}, seed {8}",
         runs_, static_cast<int>(std::lround(length_)), std::lround(runSeconds_ * 10.0f) / 10.0,
         std::lround(slowMotion_ * 10.0f) / 10.0, hits_, carsHit_, coins_, how,
-        gameObject().engine().random().seed(), tally_.Summary());
+        gameObject().engine().random().seed(), tally_.Summary(), job);
     Say(line);
 }
 

@@ -40,16 +40,19 @@
 #include "road/player/InputReceiver.h"
 #include "road/player/VehicleController.h"
 #include "scenes/AudioTemplates.h"
+#include "scenes/DrivingWidgets.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/PoliceTemplates.h"
 #include "scenes/RoadTemplates.h"
+#include "scenes/StoryInterface.h"
 #include "scenes/TrafficTemplates.h"
-#include "screen/BombsBar.h"
+#include "screen/BombsGauge.h"
 #include "screen/ContextualBombCounter.h"
 #include "screen/DamageText.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/GameplayMessages.h"
 #include "screen/HPGauge.h"
+#include "screen/LegacyScreenFade.h"
 #include "screen/PregamePowerupPanel.h"
 #include "screen/UIApproachingIndicatorOverseer.h"
 #include "screen/fireBtn.h"
@@ -67,8 +70,9 @@ using H = SceneHandle;
 
 // The traffic director stands above the screen and its rows ride with it; the game manager
 // sets it back to this place when the world restarts and moves it 25.5 units down when the
-// world stops. The rows keep clear of the back despawn trigger (y -12.5 to -8.5), which would
-// take them, in both places: ahead at 10 (then -15.5), behind at -7 (then -32.5).
+// world stops. The rows keep clear of the back despawn trigger (y -21.5 to -17.5), which would
+// take them, in both places: ahead at 10 (then -15.5), behind at -7 (then -32.5). The busting
+// police start 3 above the moved row ahead (-12.5), off screen and clear of that trigger.
 constexpr zx::Vec3 kTrafficDirectorPosition{0.0f, 15.0f, 0.0f};
 constexpr float kLaneRowAheadY = 10.0f;
 constexpr float kLaneRowBehindY = -7.0f;
@@ -230,6 +234,7 @@ void BuildInterface(zx::Engine& engine) {
     zx::RectTransform& touch =
         Element(engine, panel, "TouchAreaIndicator", {0.5f, 0.0f}, {0.0f, 140.0f}, {220.0f, 60.0f});
     Image(touch.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.25f));
+    AddTouchAreaHints(engine, touch.gameObject());
     screen.TouchAreaIndicator = &touch.gameObject();
 
     zx::RectTransform& fire =
@@ -280,11 +285,6 @@ void BuildInterface(zx::Engine& engine) {
     plus.gameObject().SetActive(false);
     screen.plusOneObjects = {&plusLabel};
 
-    zx::RectTransform& nearCar =
-        Element(engine, panel, "ContextualBombCounter", {0.5f, 0.3f}, {}, {120.0f, 40.0f});
-    screen.ContextualBombCounter = &nearCar.gameObject().AddComponent<ContextualBombCounter>();
-    nearCar.gameObject().SetActive(false);
-
     zx::RectTransform& pause =
         Element(engine, panel, "PauseButton", {1.0f, 1.0f}, {-90.0f, -90.0f}, {110.0f, 110.0f});
     Image(pause.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.8f), true);
@@ -305,36 +305,13 @@ void BuildInterface(zx::Engine& engine) {
     paused.gameObject().SetActive(false);
     screen.pauseGamePanel = &paused.gameObject();
 
-    zx::RectTransform& health =
-        Element(engine, panel, "HPGauge", {0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 36.0f});
-    Image(health.gameObject(), zx::Color(0.2f, 0.85f, 0.3f, 0.9f));
-    screen.HPGauge = &health.gameObject().AddComponent<HPGauge>();
-    health.gameObject().SetActive(false);
+    screen.HPGauge = &BuildHPGauge(engine, panel);
+    screen.BombsBarDisplay = &BuildBombsGauge(engine, panel);
+    screen.ContextualBombCounter = &BuildContextualBombCounter(engine, panel);
 
-    zx::GameObject& bombs = Child(engine, panel, "BombsBar");
-    screen.BombsBarDisplay = &bombs.AddComponent<BombsBar>();
-
-    zx::GameObject& hints = Child(engine, panel, "GameplayMessages");
-    auto& messages = hints.AddComponent<GameplayMessages>();
-    auto hint = [&](const char* name, const char* text) {
-        zx::RectTransform& box = Element(engine, hints, name, {0.5f, 0.75f}, {}, {900.0f, 120.0f});
-        Label(box.gameObject(), text, 44);
-        box.gameObject().SetActive(false);
-        return &box.gameObject();
-    };
-    messages.FirstPoliceChaseMessage = hint("FirstPoliceChaseMessage", "The police are on you!");
-    messages.LongTimeWithoutHittingCarsMessage =
-        hint("LongTimeWithoutHittingCarsMessage", "Hit cars to score!");
-    screen.gameplayMessages = &messages;
-    zx::GameObject& signsObject = Child(engine, panel, "ApproachingIndicators");
-    auto& signs = signsObject.AddComponent<UIApproachingIndicatorOverseer>();
-    auto sign = [&](const char* name) {
-        return &Child(engine, signsObject, name).AddComponent<UIApproachingIndicator>();
-    };
-    signs.ChickenSignIndicator = sign("ChickenSignIndicator");
-    signs.GasSignIndicator = sign("GasSignIndicator");
-    signs.TrainSignIndicator = sign("TrainSignIndicator");
-    signs.PoliceBlockadeIndicator = sign("PoliceBlockadeIndicator");
+    screen.gameplayMessages = &BuildGameplayMessages(engine, panel);
+    BuildDamageTexts(engine, panel);
+    auto& signs = BuildHazardSigns(engine, panel);
     screen.ApproachingIndicatorOverseer = &signs;
     // The heat banner slides in from the left, stays in the upper third and leaves to the right.
     zx::RectTransform& banner = Element(engine, panel, "HeatLevelUIIndicator", {0.5f, 0.7f},
@@ -400,6 +377,8 @@ void BuildInterface(zx::Engine& engine) {
     fader.FadeOutOfSceneSpeed = 2.0f;
     fader.FadeIntoSceneSpeed = 2.0f;
 
+    BuildStoryInterface(engine, panel, screen);
+    canvasObject.AddComponent<LegacyScreenFade>();
     canvasObject.AddComponent<DrivingSceneStarter>();
 }
 
@@ -444,6 +423,7 @@ void RegisterDrivingScene(zx::Engine& engine, std::shared_ptr<PlayableVehicleLib
     RegisterPickupTemplates(engine);
     RegisterRoadTemplates(engine, *catalogue, MakePlayerCar);
     RegisterPoliceTemplates(engine);
+    RegisterDrivingWidgetTemplates(engine);
     std::shared_ptr<PoliceVehicleLibrary> police = MakePoliceVehicleLibrary();
     const Traffic traffic{RegisterTrafficTemplates(engine, police.get()), police};
     engine.RegisterScene(kDrivingSceneName, kDrivingSceneBuildIndex, [&engine, catalogue, traffic] {

@@ -8,6 +8,8 @@
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/PoliceTemplates.h"
+#include "scenes/RavavTemplates.h"
+#include "scenes/StoreScenes.h"
 #include "scenes/VehicleCatalogue.h"
 
 namespace Zandrix {
@@ -26,8 +28,10 @@ void RegisterGame(zx::Engine& engine, const LaunchOptions& /*options*/) {
     RegisterInterfaceTemplates(engine);
     RegisterDrivingScene(engine, catalogue);
     RegisterPoliceTemplates(engine);
+    RegisterRavavTemplates(engine);
     RegisterMenuTemplates(engine);
     RegisterMenuScenes(engine);
+    RegisterStoreScenes(engine);
 }
 
 }  // namespace Zandrix

@@ -24,6 +24,7 @@
 #include "progression/StarsRatingPopup.h"
 #include "progression/SurvivalModeUnlockedPopup.h"
 #include "progression/UnlockPowerupPopup.h"
+#include "screen/Message.h"
 
 namespace Zandrix {
 namespace {
@@ -155,12 +156,26 @@ void RegisterCanisterCounter(zx::Engine& engine) {
     });
 }
 
+// The job banner: a box near the top with the outline, the job number and the reward.
 void RegisterMessage(zx::Engine& engine) {
     engine.RegisterTemplate(Names::Message, [&engine](zx::GameObject& root) {
         auto& rect = root.AddComponent<zx::RectTransform>();
-        rect.sizeDelta = {900, 320};
-        root.AddComponent<zx::UIImage>().SetSprite(Art::EnsureSprite(engine, "UI_PanelLight"));
-        Label(engine, root, "Text", {}, {840, 280}, "", 48).wrap = true;
+        rect.Stretch();
+        auto& message = root.AddComponent<Message>();
+        message.RectTransform = &rect;
+        message.jobsMessageOriginalPosition = {0, 640};
+        zx::UIImage& box = Picture(engine, root, "Wrapper", message.jobsMessageOriginalPosition,
+                                   {900, 340}, "UI_PanelLight");
+        box.raycastTarget = false;
+        zx::GameObject& wrapper = box.gameObject();
+        message.Wrapper = &wrapper;
+        message.Content = &Label(engine, wrapper, "Content", {0, 30}, {840, 220}, "", 46);
+        message.Content->wrap = true;
+        message.Content->color = zx::Color(0.16f, 0.2f, 0.32f);
+        message.JobNumber = &Label(engine, wrapper, "JobNumber", {-240, -125}, {360, 60}, "", 40);
+        message.JobNumber->color = zx::Color(0.16f, 0.2f, 0.32f);
+        message.Reward = &Label(engine, wrapper, "Reward", {240, -125}, {360, 60}, "", 40);
+        message.Reward->color = zx::Color(0.85f, 0.55f, 0.05f);
     });
 }
 
@@ -172,12 +187,20 @@ void RegisterInterfaceTemplates(zx::Engine& engine) {
     RegisterClosingPopup<BuyMorePowerupsPopup>(
         engine, Names::BuyMorePowerupsPopup, "More Powerups",
         "You have used up this powerup. Win more in arcade runs.", "Close");
-    RegisterClosingPopup<ShowJobUnlockedPowerupPopup>(
+    RegisterPopup<ShowJobUnlockedPowerupPopup>(
         engine, Names::ShowJobUnlockedPowerupPopup, "Powerup Unlocked!",
-        "Finishing that job unlocked a new powerup.", "Great");
-    RegisterClosingPopup<SurvivalModeUnlockedPopup>(
+        "Finishing that job unlocked a new powerup.", "Try it out",
+        [](ShowJobUnlockedPowerupPopup& popup, PopupParts parts) {
+            popup.TryOutPowerup = &parts.answer;
+            popup.PowerupDescription =
+                parts.panel.transform().GetChild(1).gameObject().GetComponent<zx::Text>();
+        });
+    RegisterPopup<SurvivalModeUnlockedPopup>(
         engine, Names::UnlockSurvivalModePopup, "Arcade Mode Unlocked!",
-        "Arcade runs are open: chase the high score.", "Let's go");
+        "Arcade runs are open: chase the high score.", "Keep driving",
+        [](SurvivalModeUnlockedPopup& popup, PopupParts parts) {
+            popup.ContinuePlayingInStoryModeButton = &parts.answer;
+        });
     RegisterFuelPopups(engine);
     RegisterPopup<BuySurvivalModePopup>(
         engine, Names::BuySurvivalModePopup, "Arcade Mode", BuySurvivalModePopup::kLockText,

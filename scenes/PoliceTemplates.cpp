@@ -4,11 +4,17 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "art/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/physics/RigidBody.h"
+#include "road/effects/SkidMarksTest.h"
+#include "scenes/ChaserLightsRig.h"
 #include "scenes/RoadTemplates.h"
+#include "scenes/TrafficTemplates.h"
 #include "traffic/PlayerBustedPolice.h"
 #include "traffic/PoliceChaser.h"
 #include "traffic/PoliceFollower.h"
@@ -40,8 +46,37 @@ std::string TemplateName(const char* role, PoliceTier tier) {
     return zx::Format("Police {0} {1}", role, zx::EnumToName(PoliceTierNames(), tier));
 }
 
+// What a role adds to the police car's body: lights, skid emitters.
+using Dress = void (*)(zx::GameObject& root, Vehicle& vehicle);
+
+void NoDress(zx::GameObject&, Vehicle&) {}
+
+// Stoppers and chasers change lanes as traffic does and tilt by hand, never by the physics.
+void DressFollower(zx::GameObject& root, Vehicle& vehicle) {
+    root.GetComponent<zx::RigidBody>()->SetConstraints(zx::RigidBodyConstraints::FreezeRotation);
+    AddLaneSideTriggers(root, static_cast<AutonomousVehicle&>(vehicle),
+                        vehicle.BodyTrigger->size().y);
+}
+
+void DressChaser(zx::GameObject& root, Vehicle& vehicle) {
+    DressFollower(root, vehicle);
+    AddChaserLights(root.engine(), root);
+}
+
+// The busting car's screech leaves marks from both rear tyres.
+void DressBusted(zx::GameObject& root, Vehicle& vehicle) {
+    for (const auto& [name, at] : {std::pair{"LeftSkid", vehicle.BottomLeftTirePosition()},
+                                   std::pair{"RightSkid", vehicle.BottomRightTirePosition()}}) {
+        zx::GameObject& skid = root.engine().CreateObject(name);
+        skid.transform().SetParent(&root.transform(), false);
+        skid.transform().SetLocalPosition(at);
+        skid.AddComponent<SkidMarksTest>();
+    }
+}
+
 template <class Kind>
-void RegisterPolice(zx::Engine& engine, const PoliceSize& size, const char* role) {
+void RegisterPolice(zx::Engine& engine, const PoliceSize& size, const char* role,
+                    Dress dress = NoDress) {
     const zx::Sprite* sprite = Art::EnsureSprite(engine, size.sprite);
     if (!sprite) {
         zx::Log::Error(zx::Format("No sprite \"{0}\" for the police", size.sprite));
@@ -50,13 +85,14 @@ void RegisterPolice(zx::Engine& engine, const PoliceSize& size, const char* role
     // Fitted once here, from the generated picture; the template only places the results.
     const VehicleFit fit = FitVehicleTemplate(*sprite);
     engine.RegisterTemplate(TemplateName(role, size.tier),
-                            [sprite, fit, size](zx::GameObject& root) {
+                            [sprite, fit, size, dress](zx::GameObject& root) {
                                 root.tag = "EnemyCar";
                                 const VehicleBody body = BuildVehicleBody(root, *sprite, fit);
                                 Kind& vehicle = root.AddComponent<Kind>();
                                 body.HandTo(vehicle);
                                 if constexpr (std::is_base_of_v<AutonomousVehicle, Kind>)
                                     vehicle.Type = size.type;
+                                dress(root, vehicle);
                             });
 }
 
@@ -65,10 +101,10 @@ void RegisterPolice(zx::Engine& engine, const PoliceSize& size, const char* role
 void RegisterPoliceTemplates(zx::Engine& engine) {
     for (const PoliceSize& size : kSizes) {
         RegisterPolice<PoliceRodeBlock>(engine, size, kRoadBlock);
-        RegisterPolice<PoliceChaser>(engine, size, kChaser);
-        RegisterPolice<PoliceFollower>(engine, size, kFollower);
+        RegisterPolice<PoliceChaser>(engine, size, kChaser, DressChaser);
+        RegisterPolice<PoliceFollower>(engine, size, kFollower, DressFollower);
     }
-    RegisterPolice<PlayerBustedPolice>(engine, kSizes[0], kBusted);
+    RegisterPolice<PlayerBustedPolice>(engine, kSizes[0], kBusted, DressBusted);
 }
 
 std::shared_ptr<PoliceVehicleLibrary> MakePoliceVehicleLibrary() {

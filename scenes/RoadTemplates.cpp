@@ -219,13 +219,14 @@ void RegisterDespawnColliders(zx::Engine& engine) {
                 zx::Vec2 size;
                 bool trigger;
             };
-            // Back: below the screen's bottom edge (-6.985) by more than a chunk sensor, so nothing
-            // is taken while any of it shows. Sides: well outside the 7.86-unit-wide screen, and
-            // clear of the back one, which would take them (and they it) on touching.
+            // Back: well below the screen's bottom edge (-6.985), so nothing is taken while any
+            // of it shows, and below where the busting police start after a wreck (-12.5). Sides:
+            // well outside the 7.86-unit-wide screen, and clear of the back one, which would take
+            // them (and they it) on touching.
             const Spec specs[] = {
                 {"LeftEnemyDestroyer", {-9.0f, 12.0f}, {2.0f, 40.0f}, false},
                 {"RightEnemyDestroyer", {9.0f, 12.0f}, {2.0f, 40.0f}, false},
-                {"BackEnemyDestroyer", {0.0f, -10.5f}, {40.0f, 4.0f}, true},
+                {"BackEnemyDestroyer", {0.0f, -19.5f}, {40.0f, 4.0f}, true},
             };
             for (const Spec& spec : specs) {
                 zx::GameObject& d = Child(root, spec.name, {spec.centre.x, spec.centre.y, 0.0f});

@@ -66,8 +66,6 @@ void RegisterTraffic(zx::Engine& engine, const TrafficEntry& entry) {
         return;
     }
     const VehicleFit fit = FitVehicleTemplate(*sprite);
-    // The root is scaled to the screen like every car, so one lane aside is one lane of art.
-    const float lane = Art::ArtLayout::kLaneWidth;
     engine.RegisterTemplate(entry.name, [=](zx::GameObject& root) {
         root.tag = "EnemyCar";
         const VehicleBody parts = BuildVehicleBody(root, *sprite, fit);
@@ -81,22 +79,27 @@ void RegisterTraffic(zx::Engine& engine, const TrafficEntry& entry) {
         vehicle.isHeavyVehicle = FlagsHelper::IsSet(entry.type, T::BigVehicle);
         vehicle.Body = &body;
 
-        // Occupancy triggers one lane aside; on the vehicle's own body they never see it.
-        auto side = [&](const char* name, float x) {
-            zx::GameObject& o = Child(root, name, {x, 0.0f, 0.0f});
-            auto& box = o.AddComponent<zx::BoxShape>();
-            box.SetTrigger(true);
-            box.SetSize({lane * 0.8f, fit.triggerSize.y});
-            o.AddComponent<LaneOccupationChecker>();
-            return &o;
-        };
-        vehicle.LeftSide = side("LeftSide", -lane);
-        vehicle.RightSide = side("RightSide", lane);
+        AddLaneSideTriggers(root, vehicle, fit.triggerSize.y);
         vehicle.EngineSmokeHolder = &Child(root, "EngineSmoke", {0.0f, fit.frontCenter.y, 0.0f});
     });
 }
 
 }  // namespace
+
+void AddLaneSideTriggers(zx::GameObject& root, AutonomousVehicle& vehicle, float length) {
+    const float lane = Art::ArtLayout::kLaneWidth;
+    // On the vehicle's own body they never see it.
+    auto side = [&](const char* name, float x) {
+        zx::GameObject& o = Child(root, name, {x, 0.0f, 0.0f});
+        auto& box = o.AddComponent<zx::BoxShape>();
+        box.SetTrigger(true);
+        box.SetSize({lane * 0.8f, length});
+        o.AddComponent<LaneOccupationChecker>();
+        return &o;
+    };
+    vehicle.LeftSide = side("LeftSide", -lane);
+    vehicle.RightSide = side("RightSide", lane);
+}
 
 std::shared_ptr<AutonomousVehicleLibrary> RegisterTrafficTemplates(
     zx::Engine& engine, const PoliceVehicleLibrary* police) {

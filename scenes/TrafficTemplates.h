@@ -6,6 +6,7 @@
 
 namespace Zandrix {
 
+class AutonomousVehicle;
 class AutonomousVehicleLibrary;
 class PoliceVehicleLibrary;
 
@@ -16,5 +17,9 @@ class PoliceVehicleLibrary;
 /// the roadblock police cars of the police library when one is given.
 std::shared_ptr<AutonomousVehicleLibrary> RegisterTrafficTemplates(
     zx::Engine& engine, const PoliceVehicleLibrary* police = nullptr);
+
+/// Occupancy triggers one lane to each side of the vehicle, length units long, as its LeftSide
+/// and RightSide.
+void AddLaneSideTriggers(zx::GameObject& root, AutonomousVehicle& vehicle, float length);
 
 }  // namespace Zandrix

@@ -25,7 +25,6 @@
 #include "progression/BuyFuelPopup.h"
 #include "progression/CollectItemJob.h"
 #include "progression/Fuel.h"
-#include "progression/JobFlavorUI.h"
 #include "progression/JobManager.h"
 #include "progression/Popup.h"
 #include "progression/Powerup.h"
@@ -38,11 +37,12 @@
 #include "road/pickups/bombsSpawner.h"
 #include "road/pickups/coinsSpawner.h"
 #include "road/player/VehicleController.h"
-#include "screen/BombsBar.h"
+#include "screen/BombsGauge.h"
 #include "screen/ContextualBombCounter.h"
 #include "screen/DamageText.h"
 #include "screen/GameplayMessages.h"
 #include "screen/HPGauge.h"
+#include "screen/JobFlavorUI.h"
 #include "screen/Message.h"
 #include "screen/PregamePowerupPanel.h"
 #include "screen/UIApproachingIndicatorOverseer.h"
@@ -273,9 +273,9 @@ void DrivingSceneCanvasController::SetUpHud(GameplayMode mode) {
             rect->anchoredPosition = {-140.0f, -80.0f};
     if (ContextualBombCounter)
         ContextualBombCounter->SetActive(false);
+    InitializeBombsGauge();
     if (BombsBarDisplay)
         BombsBarDisplay->gameObject().SetActive(!isSet(GameplayMode::SupressBombsBar));
-    InitializeBombsGauge();
     if (ContextualBombCounter && !isSet(GameplayMode::ShowContextualBombCounter))
         ContextualBombCounter->SetActive(false);
     if (isSet(GameplayMode::ShowBestScoreIngame)) {
@@ -291,6 +291,8 @@ void DrivingSceneCanvasController::SetUpHud(GameplayMode mode) {
 void DrivingSceneCanvasController::InitializeBombsGauge() {
     if (VehicleController* car = VehicleController::Instance())
         car->InitializeBombs();
+    if (BombsBarDisplay)
+        BombsBarDisplay->Show();
     if (ContextualBombCounter)
         ContextualBombCounter->Show();
 }
@@ -393,7 +395,11 @@ std::function<void()> DrivingSceneCanvasController::SpendFuelThen(std::function<
 void DrivingSceneCanvasController::StartDriving() {
     if (CoinsUiFont)
         CoinsUiFont->gameObject().SetActive(true);
-    Extensions::WaitAndDo(*this, 0.2f, [] { Message::Hide(); });
+    // Only a run with a job banner (a story run) has one to take away.
+    Extensions::WaitAndDo(*this, 0.2f, [] {
+        if (Message::message())
+            Message::Hide();
+    });
     deactivateFireBtn();
     GameManager& manager = GameManager::Instance();
     if (CarSpawner* spawner = CarSpawner::Instance())
@@ -527,12 +533,14 @@ void DrivingSceneCanvasController::IncrementContextualCoinCounter(zx::Vec2 scree
         return;
     }
     const zx::Color yellow(1.0f, 1.0f, 0.0f, 1.0f);
+    const zx::Color textColor = showPlusOneIcon ? yellow : zx::Color::White();
+    // The label repaints itself while it rises: it keeps the text's colour throughout.
+    label.InitialColor = textColor;
+    label.FinalColor = textColor;
     if (label.Text) {
         label.Text->text = "+" + std::to_string(n);
-        label.Text->color = showPlusOneIcon ? yellow : zx::Color::White();
+        label.Text->color = textColor;
     }
-    if (label.Token)
-        label.Token->color = showPlusOneIcon ? zx::Color::White() : yellow;
     zx::Transform& at = label.transform();
     zx::Vec3 position = at.position();
     if (std::fabs(position.x - screenPosition.x) > 0.1f) {
@@ -541,6 +549,8 @@ void DrivingSceneCanvasController::IncrementContextualCoinCounter(zx::Vec2 scree
         at.SetPosition(position);
     }
     label.gameObject().SetActive(true);
+    if (label.Token)
+        label.Token->color = showPlusOneIcon ? zx::Color::White() : yellow;
 }
 
 void DrivingSceneCanvasController::disablePlusOne() {

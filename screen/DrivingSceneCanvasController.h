@@ -20,14 +20,17 @@ class UIImage;
 namespace Zandrix {
 
 class UIApproachingIndicatorOverseer;
-class BombsBar;
+class BombsGauge;
 class ContextualBombCounter;
 class DamageText;
 class GrowAndShrinkUIElement;
 class GameplayMessages;
 class HPGauge;
 class IBombsCounter;
+class JobFlavorUI;
 class JobUIOverview;
+class LegacyBustedPanel;
+class Powerup;
 class OnlyShowOnChase;
 class PregamePowerupPanel;
 class Powerup;
@@ -120,9 +123,11 @@ public:
     /// The pulse of the car-store button, the first time it shows.
     zx::Ref<GrowAndShrinkUIElement> CarStoreButtonGrower;
     zx::Ref<zx::GameObject> ContinuePanel;
+    /// Shown by the end-of-run panel's card-draw exit.
+    zx::Ref<zx::GameObject> TransitionToCardWinning;
     /// The red damage overlay.
     zx::Ref<zx::UIImage> RedOverlay;
-    zx::Ref<BombsBar> BombsBarDisplay;
+    zx::Ref<BombsGauge> BombsBarDisplay;
     zx::Ref<Zandrix::HPGauge> HPGauge;
     zx::Ref<GameplayMessages> gameplayMessages;
     zx::Ref<Zandrix::UIApproachingIndicatorOverseer> ApproachingIndicatorOverseer;
@@ -135,6 +140,12 @@ public:
     zx::Ref<zx::GameObject> JobSuccessPanel;
     /// Shown when a job fails during the run.
     zx::Ref<zx::GameObject> JobFailurePanel;
+    /// The job briefing.
+    zx::Ref<Zandrix::JobFlavorUI> JobFlavorUI;
+    /// The end-of-run panel: its coins text, and the parent of the banner on it.
+    zx::Ref<Zandrix::LegacyBustedPanel> LegacyBustedPanel;
+    /// The continue offer's countdown ran out: the offer goes.
+    void ContinueTimerRanOut() override;
 
     /// The bomb display, or null.
     IBombsCounter* BombsCounter() const;

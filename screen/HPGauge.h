@@ -1,22 +1,34 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "screen/Gauge.h"
 
 namespace Zandrix {
 
-/// The health bar of the driving screen.
-class HPGauge : public zx::Component {
+/// The health bar of the driving screen: a socket bar as long as the car's full hit points and
+/// a fill bar over it that slides left, HitpointWidth pixels per lost hit point.
+class HPGauge : public Gauge {
 public:
-    /// Hit points the bar is sized for, and the hit points its fill shows.
-    int maxHitpoints = 0;
-    int hitpoints = 0;
+    /// Canvas pixels per hit point.
+    int HitpointWidth = 1;
+    /// How far the fill bar stands left of full, canvas pixels.
+    int hitpointsBarOffset = 0;
+    /// Width of the socket bar, canvas pixels: the full hit points x HitpointWidth. (Keeping
+    /// it in hit points while the offset is in pixels left a full bar short of its socket.)
+    int hitpointSocketBarWidth = 0;
+    /// The socket bar and the fill bar.
+    zx::Ref<zx::GameObject> MaxHitpointsGo;
+    zx::Ref<zx::GameObject> HitpointsGo;
 
+    using Gauge::Show;
     /// Shows the bar sized for maxHitpoints, full.
-    void Show(int max);
-    /// Moves the fill to hitpoints.
-    void GoTo(int value) { hitpoints = value; }
+    void Show(int maxHitpoints);
+    /// Slides the fill to hitpoints.
+    void GoTo(int hitpoints);
+    /// Hides the bar and both bar objects.
+    void Hide();
 
-    /// Hides the bar when the tutorial's video starts, shows it on the tutorial's head-on stage.
+    /// Hides on the tutorial's video, shows the pictures again on its damage stage.
     void OnStart() override;
 };
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -13,40 +11,49 @@ class UIImage;
 
 namespace Zandrix {
 
-/// The game character's screen-space canvas, used by the loading screen and the intro: lines
-/// of story text, a tap hint, a loading mark and a poster. When created it takes the viewport
-/// cropper's camera and the width match of its interface.
+class FadeOutUIElement;
+
+/// The full-screen canvas on which the game's character speaks one line at a time: the intro's
+/// story, the loading screen's tips, the free-cash monologue. It only shows, replaces and
+/// removes lines and switches its hint, loading mark and poster; its users pick the lines and
+/// handle the taps on BackgroundImage. Every child of LineHolder counts as a current line.
 class RavavCanvas : public zx::Component {
 public:
-    /// Seconds of real time the shown lines take to fade out.
-    static constexpr float kLineFadeSeconds = 0.4f;
-    /// Seconds of real time the poster takes to fade out.
-    static constexpr float kPosterFadeSeconds = 1.0f;
-
-    zx::Ref<zx::GameObject> Loading;
-    zx::Ref<zx::GameObject> TapToContinue;
-    /// The full-screen image that receives the taps.
+    /// The visible content; switched on at the end of the frame in which the canvas starts.
+    zx::Ref<zx::GameObject> MainPanel;
+    /// A full-screen poster that fades away.
+    zx::Ref<FadeOutUIElement> Poster;
+    /// The full-screen background; users attach their tap handler to it.
     zx::Ref<zx::UIImage> BackgroundImage;
-    /// Parent of the lines of text.
+    /// Template of one spoken line: an image on its root, a text and a FadeInUIElement below.
+    std::string RavavLinePrefab;
+    /// Parent of the lines on screen.
     zx::Ref<zx::GameObject> LineHolder;
-    zx::Ref<zx::GameObject> Poster;
+    /// The loading indicator.
+    zx::Ref<zx::GameObject> Loading;
+    /// The tap hint.
+    zx::Ref<zx::GameObject> TapToContinue;
 
-    /// Adds a white line of text under the line holder.
-    void ShowLine(std::string_view text);
-    /// Fades the shown lines out, then shows the new one.
-    void HideCurrentAndShowNextLine(std::string text);
+    /// Adds a line: a copy of RavavLinePrefab under LineHolder, its first text white.
+    void ShowLine(const std::string& lineContent);
+    /// Fades every current line out; each one, once gone, is followed by the new line. With no
+    /// line on screen nothing shows. Asked again during the fade, the newer line wins.
+    void HideCurrentAndShowNextLine(const std::string& lineContent);
+    /// Fades every current line out and removes it.
+    void HideCurrentLine();
     /// Tap hint off, loading on.
     void HideTapShowLoading();
-    /// Shows the poster and 0.1 s later fades it out.
+    /// Shows the poster; 0.1 s of game time later it fades out.
     void EnablePoster();
-    /// The lines shown now, oldest first.
-    std::vector<zx::GameObject*> Lines() const;
 
+    /// Draws through the viewport cropper's first camera with its first scaler's match; without
+    /// a cropper holding both, the template's settings stay.
     void OnCreate() override;
+    void OnStart() override;
 
 private:
-    zx::Routine FadeLinesThenShow(std::string text);
-    zx::Routine FadePoster();
+    // Fades each line out; once gone, its images go and then, unless empty, next shows.
+    void FadeOutLines(const std::string* next);
 };
 
 }  // namespace Zandrix

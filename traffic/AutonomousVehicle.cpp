@@ -53,11 +53,6 @@ bool SideIsFree(const zx::Ref<zx::GameObject>& side) {
     return checker && checker->canSpawnCar;
 }
 
-// The z component of the rotation's quaternion: sin of half the angle.
-float QuaternionZ(float degrees) {
-    return std::sin(degrees * zx::math::kDegToRad * 0.5f);
-}
-
 }  // namespace
 
 // ---- Start and frame -----------------------------------------------------------------------
@@ -202,7 +197,7 @@ zx::Routine AutonomousVehicle::moveLane(bool left) {
     }
     if (straighten) {
         vehicleLateralSpeed = 0.0f;
-        while (std::fabs(QuaternionZ(transform().rotation())) > 0.009f) {
+        while (std::fabs(zx::math::QuaternionZ(transform().rotation())) > 0.009f) {
             transform().SetRotation(
                 zx::math::LerpAngle(transform().rotation(), 0.0f, zx::Time::deltaTime() * 4.0f));
             co_await zx::NextFrame{};

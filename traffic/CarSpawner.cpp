@@ -27,6 +27,7 @@
 #include "traffic/AutonomousVehicle.h"
 #include "traffic/HeatLevelManager.h"
 #include "traffic/PoliceChaser.h"
+#include "traffic/PoliceVehicleLibrary.h"
 #include "traffic/PropSpawner.h"
 #include "traffic/TrainCrossing.h"
 
@@ -480,6 +481,26 @@ LaneSpawn* CarSpawner::GetRightmostEmptyLaneSpawn(
 
 LaneSpawn* CarSpawner::GetCenterLane(const std::vector<zx::Ref<LaneSpawn>>& points) const {
     return points.size() > 2 ? points[2].Get() : nullptr;
+}
+
+void CarSpawner::SpawnBustedCarsComingFromBottom() {
+    LaneSpawn* leftmost = nullptr;
+    LaneSpawn* rightmost = nullptr;
+    for (const auto& point : LaneSpawnsAhead) {
+        if (!IsFree(point.Get()))
+            continue;
+        if (!leftmost)
+            leftmost = point.Get();
+        rightmost = point.Get();
+    }
+    if (!leftmost || !PoliceVehicleLibrary)
+        return;
+    const std::string busted = PoliceVehicleLibrary->GetBustedPrefab(PoliceTier::Car);
+    if (busted.empty())
+        return;
+    for (LaneSpawn* point : {leftmost, rightmost})
+        gameObject().engine().Instantiate(busted, point->position() + zx::Vec3(0.0f, 3.0f, 0.0f),
+                                          transform().rotation());
 }
 
 LaneSpawn* CarSpawner::GetLaneByIndex(int i) const {

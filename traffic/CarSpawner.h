@@ -150,8 +150,9 @@ public:
     /// A stopper of template on a free lane ahead through the traffic spawn (which restarts
     /// the civilian timer); null when no lane is free.
     zx::GameObject* SpawnStopper(const std::string& templateName);
-    /// The police that close in on a wrecked player (none yet).
-    void SpawnBustedCarsComingFromBottom() {}
+    /// On the wreck: a busting police car 3 units above the leftmost free point ahead, and one
+    /// above the rightmost (both on it when only one is free); none without a free point.
+    void SpawnBustedCarsComingFromBottom();
 
     void OnCreate() override;
     void OnStart() override;

@@ -154,6 +154,11 @@ inline float LerpAngle(float a, float b, float t) {
         d += 360.0f;
     return a + d * Clamp01(t);
 }
+/// The z component of the quaternion of a turn of the given degrees about z: sin of half the
+/// angle.
+inline float QuaternionZ(float degrees) {
+    return std::sin(degrees * kDegToRad * 0.5f);
+}
 /// Moves current toward target by at most maxDelta.
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta)

@@ -9,12 +9,12 @@
 #include "frame/Bus.h"
 #include "frame/Easer.h"
 #include "frame/Preferences.h"
-#include "progression/JobFlavorUI.h"
 #include "road/Environment.h"
 #include "road/RoadServices.h"
 #include "road/player/InputReceiver.h"
 #include "road/player/PlayerServices.h"
 #include "road/player/VehicleController.h"
+#include "screen/JobFlavorUI.h"
 
 namespace Zandrix {
 

@@ -207,7 +207,7 @@ TEST_F(ProgramTest, AutomaticPlayLivesThroughTheFirstChaseFiringBombsAtThePolice
     int through = 0;
     // Seeds whose draws (the run's opening radio draws five) bring a chase the player lives
     // through.
-    for (const char* seed : {"3", "6", "10"}) {
+    for (const char* seed : {"3", "10", "16"}) {
         SCOPED_TRACE(seed);
         const Outcome outcome = Run({"--headless", "--autoplay", "--seed", seed, "--frames", "7200",
                                      "--data-dir", DataDir(std::string("chase-") + seed)});

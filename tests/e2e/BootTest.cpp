@@ -9,6 +9,7 @@
 #include "frame/CoroutineRunner.h"
 #include "frame/Preferences.h"
 #include "frame/StartUp.h"
+#include "progression/CarStoreSceneCanvasController.h"
 #include "progression/HomeSceneCanvasController.h"
 #include "scenes/GameSetup.h"
 #include "scenes/PlaceholderScene.h"
@@ -36,10 +37,12 @@ protected:
         auto* shown = engine->FindFirstOfType<Zandrix::PlaceholderScene>();
         return shown ? shown->title : std::string("(none)");
     }
-    // At home, the story button.
+    // At home, the story button; in the car store, its play button.
     void Tap() const {
         if (auto* shown = engine->FindFirstOfType<Zandrix::PlaceholderScene>())
             shown->OnTap();
+        else if (auto* store = engine->FindFirstOfType<Zandrix::CarStoreSceneCanvasController>())
+            store->saveAndPlay();
         else if (auto* home = Zandrix::HomeSceneCanvasController::Instance())
             home->StartStoryModeButton->onClick.Invoke();
     }
@@ -96,9 +99,9 @@ TEST_F(BootTest, TapsSwitchThroughThePreloadsAndBackWalksTheHistory) {
 
 TEST_F(BootTest, EveryPlaceholderShowsItsNameAndLeavesByATap) {
     Frames(3);
-    // "start", "intro" and "settings" are real scenes (tests/e2e/menus, tests/progression/home).
-    for (const char* scene :
-         {"Arcade Reward Deck Win Card Scene", "carStore", "winacar", "freeCash", "prize"}) {
+    // "start", "intro", "settings", "carStore", "winacar" and "freeCash" are real scenes
+    // (tests/e2e/menus, tests/progression/home, tests/progression/store).
+    for (const char* scene : {"Arcade Reward Deck Win Card Scene", "prize"}) {
         engine->LoadScene(scene);
         Frames(2);
         EXPECT_EQ(Title(), scene);
@@ -116,7 +119,7 @@ TEST_F(BootTest, ScriptedTouchesAndEscapeDriveThePlaceholders) {
         .Tap(0, 1, {540, 300})          // the home's story button -> car store
         .Press(3, zx::KeyCode::Escape)  // back from the car store: home
         .Tap(6, 1, {540, 300})          // start -> car store
-        .Tap(9, 1, {540, 300});         // car store -> driving
+        .Tap(9, 1, {540, 130});         // the car store's play button -> driving
     engine->GetSystem<zx::Input>().Play(script);
     const std::vector<std::string> expected{"carStore", "start", "carStore", "main"};
     for (const std::string& scene : expected) {
@@ -124,8 +127,8 @@ TEST_F(BootTest, ScriptedTouchesAndEscapeDriveThePlaceholders) {
         EXPECT_EQ(Active(), scene);
         if (scene == "main")
             break;  // the real driving scene, not a placeholder
-        if (scene == "start")
-            continue;  // the real home
+        if (scene == "start" || scene == "carStore")
+            continue;  // the real home and car store
         auto* text = engine->FindFirstOfType<zx::Text>();
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text, scene) << "each placeholder shows its name";

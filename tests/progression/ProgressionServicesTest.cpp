@@ -9,7 +9,6 @@
 #include "progression/DestroyVehiclesJob.h"
 #include "progression/DetonateExplosionsJob.h"
 #include "progression/Fuel.h"
-#include "progression/JobFlavorUI.h"
 #include "progression/JobManager.h"
 #include "progression/Popup.h"
 #include "progression/PowerupCompendium.h"
@@ -17,6 +16,7 @@
 #include "progression/UseConsumableJob.h"
 #include "progression/WithoutBombsJobRestriction.h"
 #include "progression/WithoutDamageToVehicleTypeJobRestriction.h"
+#include "screen/JobFlavorUI.h"
 #include "tests/frame/prefs/PrefsFixture.h"
 
 namespace {

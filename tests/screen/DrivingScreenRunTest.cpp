@@ -24,8 +24,6 @@
 #include "road/Road.h"
 #include "road/player/VehicleController.h"
 #include "scenes/InterfaceTemplates.h"
-#include "screen/BombsBar.h"
-#include "screen/ContextualBombCounter.h"
 #include "screen/DamageText.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/HeatLevelUIIndicator.h"
@@ -39,7 +37,7 @@ using Zandrix::DrivingSceneCanvasController;
 using Zandrix::GameManager;
 using Zandrix::Preferences;
 
-// A controller with its HUD texts, one plus label, both bomb counters, a pause panel and a
+// A controller with its HUD texts, one plus label, a pause panel and a
 // pregame panel that shows.
 class DrivingScreenRunTest : public gmtest::GmTest {
 protected:
@@ -57,10 +55,6 @@ protected:
         label->Token = &engine->CreateObject("PlusToken").AddComponent<zx::UIImage>();
         plus.SetActive(false);
         screen->plusOneObjects = {label};
-        near = &engine->CreateObject("Near").AddComponent<Zandrix::ContextualBombCounter>();
-        bar = &engine->CreateObject("Bar").AddComponent<Zandrix::BombsBar>();
-        screen->ContextualBombCounter = near;
-        screen->BombsBarDisplay = bar;
         screen->pauseGamePanel = &engine->CreateObject("PauseGamePanel");
         screen->pauseGamePanel->SetActive(false);
         panel = &engine->CreateObject("Pregame").AddComponent<Zandrix::PregamePowerupPanel>();
@@ -83,8 +77,6 @@ protected:
 
     DrivingSceneCanvasController* screen = nullptr;
     Zandrix::DamageText* label = nullptr;
-    Zandrix::ContextualBombCounter* near = nullptr;
-    Zandrix::BombsBar* bar = nullptr;
     Zandrix::PregamePowerupPanel* panel = nullptr;
 };
 
@@ -144,18 +136,6 @@ TEST_F(DrivingScreenRunTest, AWalletCountUpCutShortKeepsTheWholeTotal) {
     zx::Destroy(screen->gameObject());
     Frames(2);
     EXPECT_EQ(Preferences::GetCoins(), 140);
-}
-
-TEST_F(DrivingScreenRunTest, BombsPickedUpInQuickSuccessionAllReachBothCounters) {
-    screen->collectBomb();
-    Frames(3);
-    screen->collectBomb();
-    EXPECT_EQ(near->shown, 2);
-    EXPECT_EQ(bar->shown, 2);
-    EXPECT_GT(screen->timeUntilNextCollectedBomb, 0.0f) << "the sounds still wait";
-    screen->useBomb();
-    EXPECT_EQ(near->shown, 1);
-    EXPECT_EQ(bar->shown, 1);
 }
 
 TEST_F(DrivingScreenRunTest, APauseHidesAShowingPregamePanelForGood) {

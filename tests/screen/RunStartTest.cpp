@@ -177,6 +177,7 @@ TEST_F(RunStartTest, TheSceneStartReachesThePregameByModeAndStory) {
         screen->isPrePregame = true;
 
         screen->StartScene();
+        Frames(1);  // a greeting asked for with no briefing on screen goes on at the frame's end
         EXPECT_FALSE(screen->isPrePregame) << "the pregame came";
         EXPECT_EQ(panel->isShowing, c.panelShows);
         EXPECT_EQ(jobs.GetActiveJob() != nullptr, c.jobActive);

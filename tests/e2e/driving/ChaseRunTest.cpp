@@ -43,8 +43,10 @@ TEST_F(ChaseRunTest, TheFirstChaseBuildsItsRoadblockAheadAndEndsOneHeatLevelHigh
     bool roadblockAheadBeforeStart = false;
     std::set<const zx::GameObject*> civiliansBefore, civiliansAfter;
     int framesAfterStop = 0;
+    drivingtest::PoliceShover shover;
     for (int frame = 0; frame < 60 * 150 && framesAfterStop < 60 * 8; ++frame) {
         Frames(1);
+        shover.Frame(*engine, *car);
         if (started == 0)
             for (const auto* block : engine->FindAllOfType<Zandrix::PoliceRodeBlock>())
                 roadblockAheadBeforeStart =

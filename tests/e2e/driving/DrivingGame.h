@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/services/Services.h"
@@ -24,6 +27,8 @@
 #include "scenes/VehicleCatalogue.h"
 #include "traffic/CarSpawner.h"
 #include "traffic/HeatLevelManager.h"
+#include "traffic/PoliceFollower.h"
+#include "traffic/PoliceRodeBlock.h"
 
 namespace drivingtest {
 
@@ -110,5 +115,40 @@ inline zx::Vec2 StartAreaMiddle(zx::Engine& engine) {
     return {0.5f * static_cast<float>(input.screenWidth()),
             0.15f * static_cast<float>(input.screenHeight())};
 }
+
+/// The player's answer to the chase in runs that do not steer: a police car of the wave (a
+/// stopper, a chaser, a roadblock car) that has stayed within reach of the car (3 units) for
+/// two seconds is shoved off the road. A car that never steers would otherwise keep them on
+/// the screen for good (a stopper settles ahead of it, a chaser presses on it, a wreck pushed
+/// ahead of an invincible car holds a roadblock car), and the wave never clears.
+class PoliceShover {
+public:
+    /// Call once a frame; the number of police cars shoved off so far.
+    int Frame(zx::Engine& engine, const Zandrix::VehicleController& car) {
+        const zx::Vec3 at = car.transform().position();
+        for (Zandrix::AutonomousVehicle* police :
+             engine.FindAllOfType<Zandrix::AutonomousVehicle>()) {
+            if (!dynamic_cast<Zandrix::PoliceFollower*>(police) &&
+                !dynamic_cast<Zandrix::PoliceRodeBlock*>(police))
+                continue;
+            zx::GameObject& o = police->gameObject();
+            if ((o.transform().position() - at).Length() > 3.0f) {
+                near_.erase(&o);
+                continue;
+            }
+            const float since = near_.emplace(&o, zx::Time::time()).first->second;
+            if (zx::Time::time() - since >= 2.0f) {
+                near_.erase(&o);
+                engine.Destroy(o);
+                ++shoved_;
+            }
+        }
+        return shoved_;
+    }
+
+private:
+    std::map<const zx::GameObject*, float> near_;
+    int shoved_ = 0;
+};
 
 }  // namespace drivingtest

@@ -10,14 +10,13 @@
 
 namespace drivingtest {
 
-/// The real "main" with its traffic, seeded with 1 (a seed on which no civilian holding the
-/// road's speed keeps a wrecked roadblock car on screen), a touch starting the run, and the car
-/// invincible: the run lasts as long as a test needs, the traffic may still be hit.
+/// The real "main" with its traffic, seeded, a touch starting the run, and the car invincible:
+/// the run lasts as long as a test needs, the traffic may still be hit.
 class SeededRunTest : public zxtest::EngineTest {
 protected:
     void SetUp() override {
         SetUpDrivingGame(*engine);
-        zx::Random::InitState(1u);
+        zx::Random::InitState(20261227u);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);
         car = Zandrix::VehicleController::Instance();

@@ -44,8 +44,10 @@ TEST_F(TrafficRunTest, TrafficComesFromThePointsAheadAndTheFirstSwitchIsAChase) 
     std::map<const zx::GameObject*, zx::Vec3> seen;  // where each car was first seen
     size_t most = 0;
     // Past the first chase: the civilians, not the police, come from the points ahead.
+    drivingtest::PoliceShover shover;
     for (int frame = 0; frame < 3600 || (frame < 9000 && ModeLines().size() < 2); ++frame) {
         Frames(1);
+        shover.Frame(*engine, *car);
         const auto cars = engine->FindAllWithTag("EnemyCar");
         most = std::max(most, cars.size());
         for (const zx::GameObject* o : cars)

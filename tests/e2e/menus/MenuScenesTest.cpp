@@ -20,6 +20,7 @@
 #include "scenes/FrameScenes.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuTemplates.h"
+#include "scenes/RavavTemplates.h"
 #include "screen/RavavCanvas.h"
 #include "support/EngineTest.h"
 #include "support/InMemoryServices.h"
@@ -37,6 +38,7 @@ protected:
         zxtest::UseInMemoryServices(*engine);
         engine->GetSystem<zx::AudioSystem>().UseRecordingBackend();
         RegisterPlaceholderScenes(*engine);
+        RegisterRavavTemplates(*engine);
         RegisterMenuTemplates(*engine);
         RegisterMenuScenes(*engine);
     }
@@ -51,9 +53,14 @@ protected:
     }
     std::string ShownLine() {
         RavavCanvas* canvas = engine->FindFirstOfType<RavavCanvas>();
-        if (!canvas || canvas->Lines().empty())
+        if (!canvas || canvas->LineHolder->transform().children().empty())
             return {};
-        return canvas->Lines().back()->GetComponent<zx::Text>()->text;
+        return canvas->LineHolder->transform()
+            .children()
+            .back()
+            ->gameObject()
+            .GetComponentInChildren<zx::Text>(true)
+            ->text;
     }
 };
 

@@ -46,6 +46,11 @@ protected:
             tap.AddComponent<zx::Text>().text = LoadingScreen::kTapToContinue;
             canvas.TapToContinue = &tap;
             canvas.LineHolder = &Child(root, "Lines");
+            canvas.RavavLinePrefab = "Tip Line";
+        });
+        engine->RegisterTemplate("Tip Line", [](zx::GameObject& root) {
+            root.AddComponent<zx::RectTransform>();
+            root.AddComponent<zx::Text>();
         });
     }
     zx::GameObject& Child(zx::GameObject& parent, const char* name) {
@@ -83,8 +88,12 @@ TEST_F(TransitionsTest, TheTipWaitsTwoRealSecondsAndItsOverlayIsSilent) {
         RavavCanvas* canvas = loading.ravavCanvas.Get();
         ASSERT_NE(canvas, nullptr);
         EXPECT_TRUE(canvas->Loading->activeSelf());
-        ASSERT_EQ(canvas->Lines().size(), 1u);
-        const std::string tip = canvas->Lines()[0]->GetComponent<zx::Text>()->text;
+        ASSERT_EQ(canvas->LineHolder->transform().children().size(), 1u);
+        const std::string tip = canvas->LineHolder->transform()
+                                    .children()[0]
+                                    ->gameObject()
+                                    .GetComponentInChildren<zx::Text>()
+                                    ->text;
         EXPECT_TRUE(tip == "Tip one" || tip == "Tip two") << tip;
         EXPECT_EQ(canvas->GetComponent<zx::Canvas>()->renderMode,
                   overlay ? zx::RenderMode::ScreenSpaceOverlay : zx::RenderMode::ScreenSpaceCamera);

@@ -13,7 +13,7 @@
 #include "road/pickups/coinsSpawner.h"
 #include "road/player/PlayerFixture.h"
 #include "scenes/PickupTemplates.h"
-#include "screen/BombsBar.h"
+#include "support/BombsGaugeFixture.h"
 #include "traffic/CarSpawner.h"
 
 namespace pickuptest {
@@ -32,8 +32,7 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         Zandrix::RegisterPickupTemplates(*engine);
-        screen->BombsBarDisplay =
-            &engine->CreateObject("BombsBar").AddComponent<Zandrix::BombsBar>();
+        screen->BombsBarDisplay = &zxtest::MakeBombsGauge(*engine);
         auto at = [&](const char* name) -> zx::GameObject& {
             zx::GameObject& o = engine->CreateObject(name);
             o.transform().SetPosition({0.0f, 15.0f, 0.0f});

@@ -182,12 +182,13 @@ TEST_F(CollectionTest, BriefcaseCoinsRangeFromFiveToNine) {
 
 TEST_F(CollectionTest, TwoBombsOneBelowTheCapTheFirstIsTakenTheSecondStays) {
     car->bombs = car->Stats.bombs - 1;
+    screen->BombsBarDisplay->Show();
     zx::Ref<zx::GameObject> first = OnCar(Bomb);
     zx::Ref<zx::GameObject> second = OnCar(Bomb);
     Steps(1);
     EXPECT_EQ(car->bombs, car->Stats.bombs);
     EXPECT_NE(bool(first), bool(second)) << "one taken, one left on the road";
-    EXPECT_EQ(screen->BombsBarDisplay->shown, 1);
+    EXPECT_EQ(zxtest::BombsShown(*screen->BombsBarDisplay), car->Stats.bombs);
     Steps(5);
     EXPECT_EQ(car->bombs, car->Stats.bombs);
     EXPECT_EQ(Tagged("Bomb").size(), 1u);

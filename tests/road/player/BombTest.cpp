@@ -14,8 +14,8 @@
 #include "progression/WithoutBombsJobRestriction.h"
 #include "progression/WithoutDamageToVehicleTypeJobRestriction.h"
 #include "road/player/PlayerFixture.h"
-#include "screen/BombsBar.h"
 #include "screen/PregamePowerupPanel.h"
+#include "support/BombsGaugeFixture.h"
 #include "support/LogLines.h"
 #include "traffic/ExplodingProp.h"
 #include "traffic/Prop.h"
@@ -28,15 +28,15 @@ using Zandrix::GameplayMode;
 class BombTest : public playertest::PlayerFixture {
 protected:
     GameplayMode savedMode{};
-    Zandrix::BombsBar* bar = nullptr;
+    Zandrix::BombsGauge* bar = nullptr;
 
     void SetUp() override {
         PlayerFixture::SetUp();
         savedMode = GameManager::Mode();
-        bar = &engine->CreateObject("BombsBar").AddComponent<Zandrix::BombsBar>();
+        bar = &zxtest::MakeBombsGauge(*engine);
         screen->BombsBarDisplay = bar;
         car->InitializeBombs();
-        bar->shown = car->bombs;
+        bar->Show();
         FullSpeed();
     }
     void TearDown() override {
@@ -78,7 +78,7 @@ TEST_F(BombTest, FiringWithoutBombsOnlyRecordsTheTutorialsAttempt) {
                                       !c.tutorialRunning);
         car->activatedExplosion = false;
         car->bombs = 0;
-        bar->shown = 0;
+        bar->Show();
         zx::Time::SetTimeScale(0.1f);
         auto* near = Vehicle(Beside(-1.5f));
         car->ActivateExplosion();
@@ -105,7 +105,7 @@ TEST_F(BombTest, FiringUnderWithoutBombsFailsTheJobAndStillDetonates) {
     EXPECT_EQ(job->usagesSoFar, 1) << "a bomb-using job counts the use";
     EXPECT_TRUE(near->affectedByExplosion);
     EXPECT_EQ(car->bombs, before - 1);
-    EXPECT_EQ(bar->shown, before - 1);
+    EXPECT_EQ(zxtest::BombsShown(*bar), before - 1);
     EXPECT_FLOAT_EQ(zx::Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(zx::Time::fixedDeltaTime(), 0.02f);
     Zandrix::JobManager::Instance().DisableJobs();
@@ -145,7 +145,7 @@ TEST_F(BombTest, TheBlastRadiusFollowsTheModeTheToughnessAndTheSuperBomb) {
 
 TEST_F(BombTest, FullSpeedHoldsOneSecondOfGameTimeAndASecondBombDoesNotRestartIt) {
     car->bombs = 2;
-    bar->shown = 2;
+    bar->Show();
     car->prePlay = false;
     zx::Time::SetTimeScale(0.1f);
     car->ActivateExplosion();

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "road/Environment.h"
 #include "road/player/PlayerFixture.h"
-#include "screen/BombsBar.h"
 #include "screen/fireBtn.h"
+#include "support/BombsGaugeFixture.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST_F(SessionTest, ADestroyedCarsFireButtonHandlerIsNeverCalled) {
     holder.btn = &buttonObject.AddComponent<zx::Button>();
     screen->FireButton = &holder;
     // The bomb bar answers whether the car has a bomb to fire.
-    screen->BombsBarDisplay = &engine->CreateObject("BombsBar").AddComponent<Zandrix::BombsBar>();
+    screen->BombsBarDisplay = &zxtest::MakeBombsGauge(*engine);
     // The first car takes the button when it starts; then it is replaced by a police car.
     zx::Destroy(car->gameObject());
     Frames(1);

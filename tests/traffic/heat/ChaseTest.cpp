@@ -152,7 +152,8 @@ TEST_F(ChaseTest, ARoadblockOpensTheChaseAndTheNextLevelsClosesItOneHeatLevelHig
             for (auto* v : engine->FindAllOfType<Zandrix::PoliceChaser>())
                 chasers.insert(&v->gameObject());
             for (auto* v : engine->FindAllOfType<Zandrix::PoliceFollower>())
-                stoppers.insert(&v->gameObject());
+                if (!v->GetComponent<Zandrix::PoliceChaser>())  // a chaser is a follower too
+                    stoppers.insert(&v->gameObject());
             // The player wrecks the police of the chase as soon as they come.
             if (!started.empty() && stopped.empty())
                 for (const char* tag : {"EnemyCar"})
@@ -250,7 +251,9 @@ TEST_F(ChaseTest, AFreshManagersThreeChasersComeFromThreeSides) {
         heat->HeatLevelLibrary->HeatLevels = {level};
         heat->GoBackToFirstHeatLevel();
         heat->SpawnChasers(director->PoliceVehicleLibrary);
-        Frames(60 * 10);
+        // Checked as the last one comes: the real chasers drive on and may leave their bounds.
+        for (int frame = 0; frame < 60 * 10 && heat->chasersSpawned.size() < 3; ++frame)
+            Frames(1);
         std::set<Side> sides(heat->chasersSpawned.begin(), heat->chasersSpawned.end());
         EXPECT_EQ(heat->chasersSpawned.size(), 3u);
         EXPECT_EQ(sides.size(), 3u);

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "e2e/driving/BombBlastScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
+#include "screen/ContextualBombCounter.h"
+#include "screen/DrivingSceneCanvasController.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -30,10 +33,11 @@ bool IsFire(uint32_t rgba) {
     return r > 0.85f * 255.0f && r - b > 0.3f * 255.0f;
 }
 
-// Fire-coloured pixels within radius world units of a world point, outside the button (screen
-// pixels) that the interface shows over the car: the red fire button is no fire.
+// Fire-coloured pixels within radius world units of a world point, outside the rectangles (frame
+// pixels) of the interface shown over the car: the red fire button and the orange near-car bomb
+// slots are no fire.
 int FireAround(const zx::Image& frame, const zx::Camera& camera, zx::Vec3 centre, float radius,
-               zx::Rect button) {
+               const std::vector<zx::Rect>& interface) {
     // The frame spans the camera's view; its row 0 is the bottom, as the viewport's.
     const zx::Vec3 lo = camera.WorldToViewportPoint(centre - zx::Vec3(radius, radius, 0.0f));
     const zx::Vec3 hi = camera.WorldToViewportPoint(centre + zx::Vec3(radius, radius, 0.0f));
@@ -48,20 +52,37 @@ int FireAround(const zx::Image& frame, const zx::Camera& camera, zx::Vec3 centre
         for (int px = std::max(0, static_cast<int>(cx - r));
              px < std::min(frame.width, static_cast<int>(cx + r)); ++px) {
             const float dx = static_cast<float>(px) - cx, dy = static_cast<float>(py) - cy;
-            const bool onButton =
-                px >= button.x && px < button.xMax() && py >= button.y && py < button.yMax();
-            if (!onButton && dx * dx + dy * dy <= r * r && IsFire(frame.At(px, py)))
+            const bool onInterface =
+                std::any_of(interface.begin(), interface.end(), [px, py](const zx::Rect& box) {
+                    return px >= box.x && px < box.xMax() && py >= box.y && py < box.yMax();
+                });
+            if (!onInterface && dx * dx + dy * dy <= r * r && IsFire(frame.At(px, py)))
                 ++fire;
         }
     return fire;
 }
 
-// The fire button's rectangle in the frame's pixels.
-zx::Rect ButtonInFrame(zx::GameObject& button, const zx::Image& frame, const zx::Input& input) {
-    const zx::Rect r = button.GetComponent<zx::RectTransform>()->screenRect();
+// The fire button's rectangle and the near-car bomb slots' in the frame's pixels.
+std::vector<zx::Rect> InterfaceInFrame(zx::GameObject& button, const zx::Image& frame,
+                                       const zx::Input& input) {
     const float sx = static_cast<float>(frame.width) / static_cast<float>(input.screenWidth());
     const float sy = static_cast<float>(frame.height) / static_cast<float>(input.screenHeight());
-    return {r.x * sx, r.y * sy, r.width * sx, r.height * sy};
+    std::vector<zx::Rect> out;
+    auto add = [&](const zx::GameObject& o) {
+        if (const auto* rect = o.GetComponent<zx::RectTransform>()) {
+            const zx::Rect r = rect->screenRect();
+            // A pixel's margin for the smoothed edges.
+            out.push_back(
+                {r.x * sx - 2.0f, r.y * sy - 2.0f, r.width * sx + 4.0f, r.height * sy + 4.0f});
+        }
+    };
+    add(button);
+    if (const auto* screen = Zandrix::DrivingSceneCanvasController::Instance())
+        if (screen->ContextualBombCounter)
+            for (const auto& slot : screen->ContextualBombCounter->BombArray)
+                if (slot)
+                    add(*slot);
+    return out;
 }
 
 TEST_F(BombBlastWindowTest, TheBlastsFireShowsAroundTheCarATenthOfASecondAfterTheTap) {
@@ -73,7 +94,7 @@ TEST_F(BombBlastWindowTest, TheBlastsFireShowsAroundTheCarATenthOfASecondAfterTh
     ASSERT_GT(before.width, 0);
     const zx::Input& input = engine->GetSystem<zx::Input>();
     EXPECT_EQ(FireAround(before, *camera, scene.car->transform().position(), 3.0f,
-                         ButtonInFrame(*scene.FireButton(), before, input)),
+                         InterfaceInFrame(*scene.FireButton(), before, input)),
               0)
         << "no fire before the tap";
 
@@ -82,7 +103,7 @@ TEST_F(BombBlastWindowTest, TheBlastsFireShowsAroundTheCarATenthOfASecondAfterTh
     zx::Image after = renderer.ReadFrame();
     ASSERT_TRUE(renderer.SaveScreenshot("driving_bomb_blast.png"));
     const int fire = FireAround(after, *camera, scene.car->transform().position(), 3.0f,
-                                ButtonInFrame(*scene.FireButton(), after, input));
+                                InterfaceInFrame(*scene.FireButton(), after, input));
     EXPECT_GE(fire, 200);
     std::printf("screenshot: driving_bomb_blast.png (%d fire pixels)\n", fire);
 }

@@ -1,0 +1,94 @@
+#include "progression/RewardCard.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UIImage.h"
+#include "progression/CardEventDispatcher.h"
+#include "progression/ICroupier.h"
+
+namespace Zandrix {
+
+void RewardCard::OnStart() {
+    if (!cardEventDispatcher)
+        cardEventDispatcher = GetComponentInParent<CardEventDispatcher>();
+}
+
+void RewardCard::OnTap() {
+    CardEventDispatcher* dispatcher = cardEventDispatcher;
+    if (!dispatcher || dispatcher->HasPickedCard)
+        return;
+    if (dispatcher->CardPickingAudioSource)
+        dispatcher->CardPickingAudioSource->Play();
+    dispatcher->HasPickedCard = true;
+    AnimateIn();
+    zx::Log::Error("nro. " + name());
+
+    if (!dispatcher->dealingError.empty()) {
+        zx::Log::Warning("Can't determine what car to unlock. " + dispatcher->dealingError);
+        return;
+    }
+    if (!dispatcher->Croupier)
+        return;
+    const Card card = dispatcher->Croupier->DrawCard(dispatcher->CarForCard(name()));
+    auto* face = rewardQuadGameObject ? rewardQuadGameObject->GetComponent<zx::UIImage>() : nullptr;
+    if (!face)
+        return;
+    face->SetSprite(card.Texture);
+    if (const zx::Sprite* picture = face->sprite(); picture && picture->size().x > 0.0f) {
+        // The picture keeps its aspect on a card that is not square.
+        const float q = rewardQuadGameObject->transform().localScale().z;
+        const zx::Vec3 cardScale = transform().localScale();
+        const float height = picture->size().y / picture->size().x * q * cardScale.x / cardScale.y;
+        rewardQuadGameObject->transform().SetLocalScale({q, height, q});
+    }
+}
+
+void RewardCard::AnimateIn() {
+    clip_.Stop();
+    clip_ = StartRoutine(Flip());
+}
+
+void RewardCard::AnimateOut() {
+    clip_.Stop();
+    clip_ = StartRoutine(SlideOut());
+}
+
+void RewardCard::HideGlow() {}
+
+void RewardCard::OnAnimationFinished() {
+    if (cardEventDispatcher)
+        cardEventDispatcher->TurnCard(*this);
+}
+
+zx::Routine RewardCard::Flip() {
+    // Across to its edge, the face comes up, and back to full width.
+    const zx::Vec3 scale = transform().localScale();
+    if (rewardQuadGameObject)
+        rewardQuadGameObject->SetActive(false);
+    for (float t = 0.0f; t < kTurnSeconds; t += zx::Time::deltaTime()) {
+        const float half = 2.0f * t / kTurnSeconds;
+        transform().SetLocalScale({scale.x * std::abs(1.0f - half), scale.y, scale.z});
+        if (half >= 1.0f && rewardQuadGameObject)
+            rewardQuadGameObject->SetActive(true);
+        co_await zx::NextFrame{};
+    }
+    transform().SetLocalScale(scale);
+    if (rewardQuadGameObject)
+        rewardQuadGameObject->SetActive(true);
+    OnAnimationFinished();
+}
+
+zx::Routine RewardCard::SlideOut() {
+    const zx::Vec3 from = transform().localPosition();
+    for (float t = 0.0f; t < kTurnSeconds; t += zx::Time::deltaTime()) {
+        transform().SetLocalPosition({from.x - 3000.0f * t / kTurnSeconds, from.y, from.z});
+        co_await zx::NextFrame{};
+    }
+    gameObject().SetActive(false);
+}
+
+}  // namespace Zandrix

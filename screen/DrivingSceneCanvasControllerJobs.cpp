@@ -1,0 +1,11 @@
+#include "screen/DrivingSceneCanvasController.h"
+
+// The driving screen's operation that the story's continue countdown calls.
+namespace Zandrix {
+
+void DrivingSceneCanvasController::ContinueTimerRanOut() {
+    if (ContinuePanel)
+        ContinuePanel->SetActive(false);
+}
+
+}  // namespace Zandrix
