@@ -21,6 +21,7 @@
 #include "progression/JobManager.h"
 #include "road/LaneBank.h"
 #include "road/LaneBankSpawner.h"
+#include "road/LaneSpawn.h"
 #include "road/Road.h"
 #include "road/RoadChunk.h"
 #include "screen/DrivingSceneCanvasController.h"
@@ -28,18 +29,16 @@
 #include "screen/UIApproachingIndicatorOverseer.h"
 #include "support/EngineTest.h"
 #include "support/LogLines.h"
+#include "traffic/AutonomousVehicle.h"
+#include "traffic/CarSpawner.h"
 #include "traffic/Chicken.h"
 #include "traffic/ChickenCoopBuilding.h"
-#include "traffic/CivilianVehicle.h"
 #include "traffic/TrainCrossing.h"
 #include "traffic/TrainCrossingBarrier.h"
 
 namespace {
 
 using Zandrix::TrainCrossing;
-
-// Seconds into the run by which civilians have come onto the road.
-constexpr float kTrafficAbout = 8.0f;
 
 class SetPieceRunTest : public zxtest::EngineTest {
 protected:
@@ -94,12 +93,17 @@ protected:
     Zandrix::VehicleController* car = nullptr;
 };
 
-// The top of the car's outline (its body trigger reaches past its bumper).
-float CarTop(const Zandrix::VehicleController& car) {
+// The top of a car's outline, with its triggers (the body trigger reaches past its bumper) or
+// its solid colliders alone.
+float Top(const zx::GameObject& car, bool triggers) {
     float top = car.transform().position().y;
-    for (const zx::BoxShape* box : car.gameObject().GetComponentsInChildren<zx::BoxShape>(true))
-        top = std::max(top, box->worldBox().centre.y + box->worldBox().half.y);
+    for (const zx::BoxShape* box : car.GetComponentsInChildren<zx::BoxShape>(true))
+        if (triggers || !box->isTrigger())
+            top = std::max(top, box->worldBox().centre.y + box->worldBox().half.y);
     return top;
+}
+float CarTop(const Zandrix::VehicleController& car) {
+    return Top(car.gameObject(), true);
 }
 
 float Bottom(const zx::GameObject& o) {
@@ -108,11 +112,13 @@ float Bottom(const zx::GameObject& o) {
 }
 
 TEST_F(SetPieceRunTest, ATrainCrossingJobBringsCrossingsWhoseTrainWaitsForTheCarAndHoldTheChase) {
-    // A seed on which the car, held in its lane, misses the traffic with the run start's draws.
-    StartRun(76, Zandrix::PropType::TrainCrossing);
+    StartRun(7, Zandrix::PropType::TrainCrossing);
     ASSERT_NE(road, nullptr);
     ASSERT_NE(car, nullptr);
     ASSERT_TRUE(job->IsOngoing());
+    // The car holds its lane; the only traffic is the civilians put ahead of the crossing in
+    // the outer lanes, where their one lane change cannot bring them into the car's.
+    drivingtest::WithoutTraffic();
     int chases = 0;
     Zandrix::Bus::Instance().ChasingStarted += [&chases] { ++chases; };
     auto* sign = Sign(&Zandrix::UIApproachingIndicatorOverseer::TrainSignIndicator);
@@ -129,20 +135,6 @@ TEST_F(SetPieceRunTest, ATrainCrossingJobBringsCrossingsWhoseTrainWaitsForTheCar
     }
     ASSERT_TRUE(crossing);
     EXPECT_LE(ChunksLaid() - first, 5);
-    // A crossing placed once the traffic is about: the next one after a few seconds.
-    while (zx::Time::time() < kTrafficAbout)
-        Frames(1);
-    crossing = nullptr;
-    std::set<const TrainCrossing*> old;
-    for (auto* c : engine->FindAllOfType<TrainCrossing>())
-        old.insert(c);
-    for (int frame = 0; frame < 60 * 10 && !crossing; ++frame) {
-        Frames(1);
-        for (auto* c : engine->FindAllOfType<TrainCrossing>())
-            if (!old.count(c))
-                crossing = c;
-    }
-    ASSERT_TRUE(crossing);
     EXPECT_TRUE(sign->IsShowing());
     const Zandrix::RoadChunk* newest = road->GetLastChunk();
     ASSERT_NE(newest, nullptr);
@@ -162,22 +154,42 @@ TEST_F(SetPieceRunTest, ATrainCrossingJobBringsCrossingsWhoseTrainWaitsForTheCar
     // down with it.
     const zx::GameObject& pre =
         crossing->GetComponentInChildren<Zandrix::PreTrainCrossingTrigger>()->gameObject();
-    std::map<const Zandrix::CivilianVehicle*, std::pair<float, int>> offsets;
-    int standing = 0;
+    Zandrix::CarSpawner* director = Zandrix::CarSpawner::Instance();
+    ASSERT_NE(director, nullptr);
+    const auto templates = director->GetAllNonPoliceVehicles();
+    ASSERT_FALSE(templates.empty());
+    std::vector<zx::Ref<zx::GameObject>> civilians;
+    for (int lane : {0, 4}) {
+        const Zandrix::LaneSpawn* point = director->GetLaneByIndex(lane);
+        ASSERT_NE(point, nullptr);
+        // Below the trigger, which the crossing brings down onto them.
+        zx::Vec3 at = point->position();
+        at.y = std::min(at.y, Bottom(pre) - 1.5f);
+        ASSERT_GT(at.y, CarTop(*car) + 2.0f);
+        zx::GameObject* civilian =
+            engine->Instantiate(templates.front().name, at, director->transform().rotation());
+        ASSERT_NE(civilian, nullptr);
+        civilian->GetComponent<Zandrix::AutonomousVehicle>()->Lane = lane;
+        civilians.emplace_back(civilian);
+    }
+    // Each civilian's first sighting at the trigger, and its offset from the crossing since.
+    std::map<const zx::GameObject*, std::pair<float, float>> offsets;
+    std::set<const zx::GameObject*> standing;
     auto watchCivilians = [&] {
-        const zx::OrientedBox zone = pre.GetComponent<zx::BoxShape>()->worldBox();
-        for (auto* civilian : engine->FindAllOfType<Zandrix::CivilianVehicle>()) {
-            const zx::Vec3 at = civilian->transform().position();
-            if (!zone.Contains({at.x, at.y}))
+        for (const zx::Ref<zx::GameObject>& civilian : civilians) {
+            if (!civilian || Top(*civilian, false) < Bottom(pre))
                 continue;
-            // Sighted on entering, stopped in that step: measured from the next frame on.
-            const float offset = at.y - crossing->transform().position().y;
-            auto [it, fresh] = offsets.emplace(civilian, std::pair{offset, 0});
-            if (!fresh && ++it->second.second == 1)
-                it->second.first = offset;
-            else if (!fresh) {
-                EXPECT_NEAR(offset, it->second.first, 0.02f) << "a civilian drives on";
-                ++standing;
+            const float offset =
+                civilian->transform().position().y - crossing->transform().position().y;
+            const float now = zx::Time::time();
+            auto [it, fresh] = offsets.emplace(civilian.Get(), std::pair{now, offset});
+            // Its stop starts a frame after its front meets the trigger and takes the next
+            // physics steps: standing from a tenth of a second on.
+            if (now < it->second.first + 0.1f)
+                it->second.second = offset;
+            else {
+                EXPECT_NEAR(offset, it->second.second, 0.02f) << "a civilian drives on";
+                standing.insert(civilian.Get());
             }
         }
     };
@@ -192,7 +204,7 @@ TEST_F(SetPieceRunTest, ATrainCrossingJobBringsCrossingsWhoseTrainWaitsForTheCar
     }
     ASSERT_NE(train->transform().position().x, x0) << "the train never moved";
     EXPECT_LT(gap, roadSpeed / 30.0f) << "it started before the car came near";
-    EXPECT_GT(standing, 0) << "no civilian came to the crossing";
+    EXPECT_EQ(standing.size(), 2u) << "civilians that came to the crossing and stood";
 
     // Driven through: the gate breaks, both arms counting once.
     const float from = train->transform().position().x;
