@@ -8,18 +8,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "e2e/driving/DrivingGame.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "progression/BreakPropsJob.h"
 #include "progression/JobManager.h"
 #include "road/Environment.h"
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
+#include "traffic/PropSpawner.h"
 #include "traffic/RoadBridgeWithVehicle.h"
 #include "traffic/TrainCrossing.h"
 
@@ -30,6 +33,21 @@ using zxtest::RgbOf;
 
 int Distance(Rgb a, Rgb b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// The world x span that a car's pictures cover.
+std::pair<float, float> SpanOf(const zx::GameObject& car) {
+    float low = car.transform().position().x, high = low;
+    for (const zx::SpriteRenderer* picture : car.GetComponentsInChildren<zx::SpriteRenderer>()) {
+        const zx::Rect r = picture->bounds();
+        low = std::min(low, r.x);
+        high = std::max(high, r.xMax());
+    }
+    return {low, high};
+}
+
+bool Covers(std::pair<float, float> span, float low, float high) {
+    return span.first < high && span.second > low;
 }
 
 class SetPieceWindowTest : public zxtest::EngineTest {
@@ -54,7 +72,8 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Pixels near a colour in a world rectangle (rows taken both ways up; the larger count).
+    // Pixels near a colour in a world rectangle (the frame's row 0 is its bottom, as the
+    // screen points' y).
     static int CountIn(const zx::Image& frame, Rgb colour, int tolerance, zx::Vec2 low,
                        zx::Vec2 high) {
         const zx::Camera* camera = zx::Camera::main();
@@ -62,19 +81,13 @@ protected:
         const zx::Vec3 b = camera->WorldToScreenPoint({high.x, high.y, 0.0f});
         const int x0 = std::max(0, static_cast<int>(std::min(a.x, b.x)));
         const int x1 = std::min(frame.width, static_cast<int>(std::max(a.x, b.x)));
-        int best = 0;
-        for (bool flipped : {false, true}) {
-            const float ya = flipped ? static_cast<float>(frame.height) - a.y : a.y;
-            const float yb = flipped ? static_cast<float>(frame.height) - b.y : b.y;
-            const int y0 = std::max(0, static_cast<int>(std::min(ya, yb)));
-            const int y1 = std::min(frame.height, static_cast<int>(std::max(ya, yb)));
-            int n = 0;
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x)
-                    n += Distance(RgbOf(frame.At(x, y)), colour) < tolerance ? 1 : 0;
-            best = std::max(best, n);
-        }
-        return best;
+        const int y0 = std::max(0, static_cast<int>(std::min(a.y, b.y)));
+        const int y1 = std::min(frame.height, static_cast<int>(std::max(a.y, b.y)));
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += Distance(RgbOf(frame.At(x, y)), colour) < tolerance ? 1 : 0;
+        return n;
     }
 
     std::shared_ptr<Zandrix::BreakPropsJob> job;
@@ -83,12 +96,14 @@ protected:
 
 TEST_F(SetPieceWindowTest, ACrossingsRailsArmsAndLampsThenTheBlueLocomotiveInTheRoad) {
     auto& renderer = engine->GetSystem<zx::Renderer>();
-    // A crossing whose rails are on the upper half of the screen, its train still waiting.
+    // A crossing whose rails, arms and lamps lie between the car and the sign that slides in
+    // with each crossing ("TRAIN CROSSING AHEAD", a third of the way down the screen), its
+    // train still waiting.
     Zandrix::TrainCrossing* crossing = nullptr;
     for (int frame = 0; frame < 60 * 20 && !crossing; ++frame) {
         Frames(1);
         for (auto* c : engine->FindAllOfType<Zandrix::TrainCrossing>())
-            if (c->transform().position().y < 4.0f && c->transform().position().y > 1.5f)
+            if (c->transform().position().y < 1.6f && c->transform().position().y > 1.0f)
                 crossing = c;
     }
     ASSERT_NE(crossing, nullptr);
@@ -144,24 +159,37 @@ TEST_F(SetPieceWindowTest, ABridgesGreyDeckHidesTheCarBeneathAndCarriesACar) {
     const Rgb deck{0x5b, 0x5e, 0x65};  // the deck at noon
     const int deckBefore = CountIn(before, deck, 24, carLow, carHigh);
 
-    // A bridge with its car over the player's car.
+    // A bridge tried on every chunk, so that one with cars comes within a few seconds.
+    Zandrix::PropSpawner* spawner = Zandrix::PropSpawner::ExistingInstance();
+    ASSERT_NE(spawner, nullptr);
+    spawner->MinChunksBeforeSpawningBridge = spawner->MaxChunksBeforeSpawningBridge = 0.0f;
+    // A bridge over the player's car, its own car on the deck clear of the player's: a long
+    // one (a bus, a semi) right above would hide the player's car by itself.
     Zandrix::RoadBridgeWithVehicle* bridge = nullptr;
-    for (int frame = 0; frame < 60 * 90 && !bridge; ++frame) {
+    for (int frame = 0; frame < 60 * 60 && !bridge; ++frame) {
         Frames(1);
         for (auto* b : engine->FindAllOfType<Zandrix::RoadBridgeWithVehicle>())
-            if (std::abs(b->transform().position().y - carAt.y) < 0.2f && b->Car())
+            if (std::abs(b->transform().position().y - carAt.y) < 0.2f && b->Car() &&
+                !Covers(SpanOf(*b->Car()), carLow.x - 0.1f, carHigh.x + 0.1f))
                 bridge = b;
     }
-    ASSERT_NE(bridge, nullptr) << "no bridge with cars within a minute and a half";
+    ASSERT_NE(bridge, nullptr) << "no bridge with cars within a minute";
     const zx::Image over = renderer.ReadFrame();
     ASSERT_TRUE(renderer.SaveScreenshot("setpiece_bridge.png"));
     const float y = bridge->transform().position().y;
     const float half = bridge->transform().localScale().y * 2.4f * 0.7276f / 2.0f;
-    // Grey across the screen, over the car.
-    for (float x : {-3.4f, -1.7f, 0.0f})
+    // Grey across the screen, over the car, wherever the deck's car is not.
+    const std::pair<float, float> onDeckSpan = SpanOf(*bridge->Car());
+    int columns = 0;
+    for (float x : {-3.4f, -1.7f, 0.0f, 1.7f, 3.4f}) {
+        if (Covers(onDeckSpan, x - 0.3f, x + 0.3f))
+            continue;
+        ++columns;
         EXPECT_GT(CountIn(over, deck, 24, {x - 0.3f, y - half * 0.6f}, {x + 0.3f, y + half * 0.6f}),
                   500)
             << x;
+    }
+    EXPECT_GE(columns, 3);
     EXPECT_GT(CountIn(over, deck, 24, carLow, carHigh), deckBefore + 500) << "the car shows";
     // The car on the deck: colours, where the deck is all greys.
     const zx::Vec3 onDeck = bridge->Car()->transform().position();
@@ -171,12 +199,10 @@ TEST_F(SetPieceWindowTest, ABridgesGreyDeckHidesTheCarBeneathAndCarriesACar) {
         const zx::Vec3 c = camera->WorldToScreenPoint(onDeck);
         const int r =
             static_cast<int>(camera->WorldToScreenPoint(onDeck + zx::Vec3(0.5f, 0, 0)).x - c.x);
-        for (float row : {c.y, static_cast<float>(over.height) - c.y})
-            for (int yy = static_cast<int>(row) - r; yy < static_cast<int>(row) + r; ++yy)
-                for (int xx = static_cast<int>(c.x) - r; xx < static_cast<int>(c.x) + r; ++xx)
-                    if (xx >= 0 && yy >= 0 && xx < over.width && yy < over.height &&
-                        RgbOf(over.At(xx, yy)).spread() > 50)
-                        ++other;
+        for (int yy = static_cast<int>(c.y) - r; yy < static_cast<int>(c.y) + r; ++yy)
+            for (int xx = static_cast<int>(c.x) - r; xx < static_cast<int>(c.x) + r; ++xx)
+                if (over.Contains(xx, yy) && RgbOf(over.At(xx, yy)).spread() > 50)
+                    ++other;
     }
     EXPECT_GT(other, 150) << "no car on the deck";
     std::printf("screenshot: setpiece_bridge.png\n");
