@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "frame/Bus.h"
 #include "frame/Extensions.h"
 #include "frame/FlagsHelper.h"
@@ -24,6 +25,7 @@
 #include "scenes/DrivingScene.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/JobFlavorUI.h"
+#include "screen/LegacyBustedPanel.h"
 #include "traffic/AutonomousVehicle.h"
 
 namespace Zandrix {
@@ -125,8 +127,12 @@ void AutoPlayer::OnFrame() {
             if (JobFlavorUI::IsShowing()) {
                 LiftFinger();
                 const auto* screen = DrivingSceneCanvasController::Instance();
-                if (screen && screen->JobFlavorUI)
-                    screen->JobFlavorUI->HideJobFlavorUIAndFinishPregame();
+                JobFlavorUI* briefing = screen ? screen->JobFlavorUI.Get() : nullptr;
+                if (briefing && briefing->TapToContinue &&
+                    briefing->TapToContinue->gameObject().activeSelf()) {
+                    Say("autoplay: tapping the briefing away");
+                    briefing->HideJobFlavorUIAndFinishPregame();
+                }
                 return;
             }
             PutFinger({0.5f * static_cast<float>(InputOf(engine).screenWidth()),
@@ -146,7 +152,8 @@ void AutoPlayer::OnFrame() {
                 phase_ = Phase::Opening;
                 return;
             }
-            if (car->isCarWrecked) {
+            // A job's end drives the car off and ends the session without a wreck.
+            if (car->isCarWrecked || car->onContinueScreen) {
                 LiftFinger();
                 phase_ = Phase::Wrecked;
                 phaseClock_ = 0.0f;
@@ -155,21 +162,38 @@ void AutoPlayer::OnFrame() {
             Drive(*car);
             return;
         case Phase::Wrecked: {
-            const auto* screen = DrivingSceneCanvasController::Instance();
+            auto* screen = DrivingSceneCanvasController::Instance();
             const bool offered =
                 screen && screen->ContinuePanel && screen->ContinuePanel->activeSelf();
-            if (!offered && phaseClock_ < kOfferWait)
+            const bool summed = screen && screen->LegacyBustedPanel &&
+                                screen->LegacyBustedPanel->gameObject().activeInHierarchy();
+            if (!offered && !summed && phaseClock_ < kOfferWait)
                 return;
-            if (car && car->onContinueScreen)
+            how_ = car && !car->isCarWrecked ? std::string("not busted")
+                   : cause_.empty()          ? std::string("wrecked")
+                                             : "wrecked by " + cause_;
+            // The offer is declined as by a player who lets its countdown run out.
+            if (offered)
+                screen->ContinueTimerRanOut();
+            else if (car && car->onContinueScreen)
                 car->quitPlaying();
-            EndRun(cause_.empty() ? "wrecked" : ("wrecked by " + cause_).c_str());
+            story_.Reset();
+            phase_ = Phase::SummingUp;
+            return;
+        }
+        case Phase::SummingUp:
+            // The job's end as the end-of-run panel leaves it, before a continue moves it on.
+            if (!story_.Tapped())
+                job_ = JobOutcome();
+            if (story_.Step(engine))
+                return;
+            EndRun(how_.c_str(), job_);
             phase_ = Phase::Reloading;
             phaseClock_ = -kReloadPause;
             Extensions::WaitAndDoIgnoringTimeScale(*this, kReloadPause, [this] {
                 gameObject().engine().LoadScene(kDrivingSceneName);
             });
             return;
-        }
     }
 }
 
@@ -293,18 +317,21 @@ void AutoPlayer::LiftFinger() {
     fingerDown_ = false;
 }
 
-void AutoPlayer::EndRun(const char* how) {
+std::string AutoPlayer::JobOutcome() {
+    const JobManager* jobs = JobManager::ExistingInstance();
+    if (!jobs || !jobs->AreJobsActive())
+        return {};
+    return zx::Format(", job {0} {1}", jobs->JobID() + 1,
+                      jobs->IsActiveJobCompleted() ? "completed"
+                      : jobs->IsActiveJobFailed()  ? "failed"
+                                                   : "unfinished");
+}
+
+void AutoPlayer::EndRun(const char* how, const std::string& job) {
     if (!runOpen_)
         return;
     runOpen_ = false;
     ++runs_;
-    // A story run names its job and how the job ended.
-    std::string job;
-    if (const JobManager* jobs = JobManager::ExistingInstance(); jobs && jobs->AreJobsActive())
-        job = zx::Format(", job {0} {1}", jobs->JobID() + 1,
-                         jobs->IsActiveJobCompleted() ? "completed"
-                         : jobs->IsActiveJobFailed()  ? "failed"
-                                                      : "unfinished");
     // The seed lets the run be repeated with --seed.
     const std::string line = zx::Format(
         "run {0}: length {1} units in {2} s, slow motion {3} s, hits {4}, traffic wrecked {5}, "
@@ -324,7 +351,10 @@ void AutoPlayer::Say(const std::string& line) const {
 
 void AutoPlayer::Finish() {
     LiftFinger();
-    EndRun("stopped");
+    if (phase_ == Phase::SummingUp)
+        EndRun(how_.c_str(), job_);
+    else
+        EndRun("stopped");
 }
 
 }  // namespace Zandrix

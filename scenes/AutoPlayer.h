@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "scenes/AutoPlayBomber.h"
 #include "scenes/AutoPlayDriver.h"
+#include "scenes/AutoPlayStory.h"
 #include "scenes/AutoPlayTally.h"
 
 namespace Zandrix {
@@ -19,7 +20,8 @@ class VehicleController;
 /// scene, touches the start area, holds the finger in the lane with the most time before
 /// traffic or a wall meets the car (a pick-up ahead preferred), lifts it now and then for slow
 /// motion while its lane is clear, fires bombs at the police of a chase or when boxed in, and
-/// after a wreck declines the continue and loads "main" again by name. It leaves the home only once
+/// after a wreck or a job's end declines the continue, on a story run's end-of-run panel taps the
+/// job result panel's continue, and loads "main" again by name. It leaves the home only once
 /// the job list is loaded. Without fuel it says so once and waits for a canister to refill. Each
 /// run ends with one line: its length, its time in slow motion, its hits, the traffic cars it
 /// wrecked with the coins they and the pick-ups paid, its chases, heat level, bombs and pick-ups,
@@ -47,9 +49,14 @@ public:
     void OnFrame() override;
 
 private:
-    enum class Phase { Opening, Waiting, Driving, Wrecked, Reloading };
+    // Wrecked: the run is over (wrecked, or ended by its job), the continue offer awaited.
+    // Summing up: a story run's result panel on the end-of-run panel.
+    enum class Phase { Opening, Waiting, Driving, Wrecked, SummingUp, Reloading };
     void BeginRun(VehicleController& car);
-    void EndRun(const char* how);
+    /// Prints the run's line; job names a story run's job and its end (JobOutcome's text).
+    void EndRun(const char* how, const std::string& job = JobOutcome());
+    /// ", job N completed", "failed" or "unfinished" in a story run, else empty.
+    static std::string JobOutcome();
     void Drive(VehicleController& car);
     std::string WreckCause(const VehicleController& car) const;
     void PutFinger(zx::Vec2 screen);
@@ -72,11 +79,14 @@ private:
     int carsHit_ = 0;    // traffic cars the run wrecked, as the driving screen counts them
     int coins_ = 0;      // coins the run collected
     std::string cause_;  // what the car ran into when it was wrecked
+    std::string how_;    // how the run ended, once it has
+    std::string job_;    // the story run's job and its end, once the run has ended
     uint64_t lastHitFrame_ = UINT64_MAX;
     float laneX_ = 0.0f;
     AutoPlayDriver driver_;
     AutoPlayBomber bomber_;
     AutoPlayTally tally_;
+    AutoPlayStory story_;
 };
 
 }  // namespace Zandrix

@@ -115,6 +115,30 @@ void BuildBriefing(zx::Engine& engine, zx::GameObject& panel,
     screen.JobFlavorUI = &briefing;
 }
 
+// A headline over the road when the job ends during the run; the end-of-run panel shows it in
+// place of its own title.
+zx::GameObject& InRunJobHeadline(zx::Engine& engine, zx::GameObject& panel, const char* name,
+                                 std::string text, zx::Color color) {
+    zx::RectTransform& rect = Element(engine, panel, name, {0.5f, 0.5f}, {0, 420}, {1000, 200});
+    auto& box = rect.gameObject().AddComponent<zx::UIImage>();
+    box.SetSprite(Art::EnsureSprite(engine, "UI_Rounded"));
+    box.color = kInk;
+    box.raycastTarget = false;
+    zx::Text& label = TextAt(engine, rect.gameObject(), "Label", {0.5f, 0.5f}, {}, {960, 180},
+                             std::move(text), 88, color);
+    label.shadow = true;
+    rect.gameObject().SetActive(false);
+    return rect.gameObject();
+}
+
+void BuildInRunJobPanels(zx::Engine& engine, zx::GameObject& panel,
+                         DrivingSceneCanvasController& screen) {
+    screen.JobSuccessPanel = &InRunJobHeadline(engine, panel, "JobSuccessPanel", "JOB DONE!",
+                                               zx::Color(0.35f, 0.9f, 0.35f));
+    screen.JobFailurePanel = &InRunJobHeadline(engine, panel, "JobFailurePanel", "JOB FAILED",
+                                               zx::Color(0.95f, 0.3f, 0.25f));
+}
+
 zx::Button& Strip(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
                   const char* sprite, std::string caption) {
     zx::RectTransform& rect = Element(engine, parent, name, {0.5f, 0.5f}, at, {760, 140});
@@ -132,6 +156,7 @@ zx::Button& Strip(zx::Engine& engine, zx::GameObject& parent, const char* name, 
 void BuildStoryInterface(zx::Engine& engine, zx::GameObject& panel,
                          DrivingSceneCanvasController& screen) {
     BuildHud(engine, panel, screen);
+    BuildInRunJobPanels(engine, panel, screen);
     BuildBriefing(engine, panel, screen);
 }
 

@@ -7,9 +7,9 @@ namespace Zandrix {
 class DrivingSceneCanvasController;
 class JobSummary;
 
-/// The driving screen's story widgets: the job HUD at the top left and the character's job
-/// briefing (portrait and speech box sliding in, a tap anywhere below to go on), both off until
-/// a job or a briefing switches them on.
+/// The driving screen's story widgets: the job HUD at the top left, the headlines of a job that
+/// succeeds or fails during the run, and the character's job briefing (portrait and speech box
+/// sliding in, a tap anywhere below to go on), all off until a job or a briefing switches them on.
 void BuildStoryInterface(zx::Engine& engine, zx::GameObject& panel,
                          DrivingSceneCanvasController& screen);
 

@@ -30,12 +30,10 @@ private:
     std::string path_;
 };
 
-/// Runs the program headless for 30 frames with seed 7 on dataDir, without a content host;
-/// its output, log lines included. A launch that fails is a test failure.
-inline std::string RunGame(const std::string& dataDir) {
-    const std::string command = std::string(ZANDRIX_BINARY) +
-                                " --headless --frames 30 --seed 7 --data-dir '" + dataDir +
-                                "' 2>&1";
+/// Runs the program with the arguments (a shell word list); its output, log lines included. A
+/// launch that fails is a test failure.
+inline std::string RunProgram(const std::string& args) {
+    const std::string command = std::string(ZANDRIX_BINARY) + " " + args + " 2>&1";
     std::string out;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buf[4096];
@@ -44,6 +42,12 @@ inline std::string RunGame(const std::string& dataDir) {
         EXPECT_EQ(::pclose(pipe), 0) << out;
     }
     return out;
+}
+
+/// Runs the program headless for 30 frames with seed 7 on dataDir, without a content host;
+/// its output, log lines included. A launch that fails is a test failure.
+inline std::string RunGame(const std::string& dataDir) {
+    return RunProgram("--headless --frames 30 --seed 7 --data-dir '" + dataDir + "'");
 }
 
 }  // namespace e2etest

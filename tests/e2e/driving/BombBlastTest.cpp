@@ -1,7 +1,7 @@
 // The real driving scene, headless: the lifted finger brings the fire button over the car, a
 // tap on it blows up the car beside it and the prop on the verge, leaves the car further ahead
 // alone and brings back full time for a second; with a one-blast job the car then drives off
-// and the run ends, not busted.
+// and the run ends, not busted; under "without bombs" a bomb that hits nothing fails the job.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +15,8 @@
 #include "frame/Preferences.h"
 #include "progression/DetonateExplosionsJob.h"
 #include "progression/JobManager.h"
+#include "progression/SurviveJob.h"
+#include "progression/WithoutBombsJobRestriction.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "support/EngineTest.h"
 
@@ -89,6 +91,31 @@ TEST_F(BombBlastTest, AOneBlastJobEndsWithTheCarDrivingOffAndTheRunEndingNotBust
     EXPECT_EQ(scene.car->carRigidbody->mass(), mass);
     Frames(70);
     EXPECT_TRUE(screen->ContinuePanel->activeSelf()) << "the run's end offer";
+}
+
+TEST_F(BombBlastTest, ABombFiredWithoutBombsFailsTheJobThoughItHitsNothing) {
+    auto job = std::make_shared<Zandrix::SurviveJob>(10, 60);
+    job->Restriction = std::make_shared<Zandrix::WithoutBombsJobRestriction>();
+    Zandrix::JobManager::Instance().SetActiveJob(job);
+    job->Start();
+    engine->Destroy(scene.near->gameObject());
+    engine->Destroy(scene.prop->gameObject());
+    Frames(1);
+    const int coins = Zandrix::Preferences::GetCoins();
+    ASSERT_TRUE(scene.LiftAndWaitForTheFireButton());
+
+    scene.TapFire();
+    EXPECT_TRUE(job->IsFailed());
+    EXPECT_EQ(Zandrix::Preferences::GetNumberOfConsecutiveFailedJobs(), 1);
+    Frames(30);
+    Zandrix::DrivingSceneCanvasController* screen =
+        Zandrix::DrivingSceneCanvasController::Instance();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->JobFailurePanel->activeSelf());
+    EXPECT_EQ(screen->carsHit, 0);
+    EXPECT_FALSE(scene.far->affectedByExplosion);
+    EXPECT_EQ(Zandrix::Preferences::GetCoins(), coins);
+    EXPECT_EQ(scene.car->bombs, 1) << "the bomb was fired";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/services/LocalVideoAds.h"
 #include "frame/GameManager.h"
 #include "progression/SurviveJob.h"
+#include "scenes/AutoPlayStory.h"
 #include "scenes/StoryInterface.h"
 #include "screen/JobSummary.h"
 #include "screen/JobSummaryFailurePanel.h"
@@ -200,6 +201,38 @@ TEST_F(ResultPanelsTest, ACancelledOrFailedDoublingHidesOnlyItsStrip) {
         Tap(*success->ContinueToPostSummaryStripButton);
         Tap(*success->ContinueToPostSummaryStripButton);
         EXPECT_EQ(jobs.JobID(), job + 1);
+    }
+}
+
+// Automatic play taps whichever panel opens as a player would, with a finger on its continue:
+// never the doubling or a skip; the story moves on after a success only.
+TEST_F(ResultPanelsTest, AutomaticPlayTapsTheContinueOfTheOpenPanel) {
+    struct Case {
+        bool completed;
+        int job, coins;
+    };
+    for (const Case& c : std::vector<Case>{{true, 2, 450}, {false, 1, 100}}) {
+        SCOPED_TRACE(c.completed);
+        Preferences::SetJobID(1);
+        Preferences::SetCoins(100);
+        Preferences::SetNumberOfConsecutiveFailedJobs(5);
+        ads().rewardedAvailable = true;
+        jobs.SetActiveJob(std::make_shared<Zandrix::SurviveJob>(350, 30));
+        jobs.StartJob();
+        c.completed ? jobs.CompleteActiveJob() : jobs.FailJob();
+        summary->Show();
+        Zandrix::AutoPlayStory player;
+        int frames = 0;
+        while (player.Step(*engine) && frames < 600) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_LT(frames, 300) << "within five seconds";
+        EXPECT_TRUE(PostSummaryShown());
+        EXPECT_EQ(jobs.JobID(), c.job);
+        EXPECT_EQ(Preferences::GetCoins(), c.coins);
+        EXPECT_EQ(Preferences::GetAdsWatched(), 0);
+        summary->gameObject().SetActive(false);
     }
 }
 
