@@ -127,10 +127,27 @@ zx::SpriteImage GasStation(bool broken) {
     pen.OutlinedRoundedRect(-1.35f, -1.05f, 1.45f, 0.5f, 0.06f, Hex(0xf4f4f2), Hex(0x8c8c88),
                             kEdge);
     pen.RoundedRectOutline(-1.3f, -1.0f, 1.4f, 0.45f, 0.04f, 0.1f, Hex(0xd8262b));
-    for (float x : {-0.6f, 0.7f})
-        pen.OutlinedRoundedRect(x - 0.2f, -0.35f, x + 0.2f, -0.15f, 0.03f, Hex(0xd8262b),
-                                Hex(0x7a1216), 0.02f);
+    // The pumps stand under the canopy as props of their own.
     pen.OutlinedCircle({1.55f, 1.15f}, 0.18f, Hex(0xf2c230), Hex(0x7a5e10), 0.03f);
+    return s.Take();
+}
+
+// A fuel pump from above: a red cabinet with its display and a hose to the nozzle.
+zx::SpriteImage GasPump(bool broken) {
+    SpriteCanvas s("", 0.6f, 0.8f);
+    Painter& pen = s.pen;
+    const Color red = Hex(0xd8262b);
+    if (broken) {
+        pen.Ellipse({0, 0}, 0.27f, 0.3f, Hex(0x1c1a18, 0.7f));
+        Debris(pen, 0.24f, 0.3f, {red, Hex(0xf2f2f2), Hex(0x3a3a3c)}, 10, 43);
+        return s.Take();
+    }
+    pen.OutlinedRoundedRect(-0.22f, -0.3f, 0.22f, 0.3f, 0.05f, red, Shade(red, 0.45f), 0.03f);
+    pen.OutlinedRoundedRect(-0.14f, 0.05f, 0.14f, 0.22f, 0.02f, Hex(0x2e3034), Hex(0x141518),
+                            0.015f);
+    pen.Rect(-0.1f, 0.1f, 0.1f, 0.16f, Hex(0x7fe07a));
+    pen.Line({0.22f, -0.05f}, {0.27f, -0.3f}, 0.025f, Hex(0x24262a));
+    pen.OutlinedCircle({0.26f, -0.32f}, 0.035f, Hex(0x5a5e66), Hex(0x24262a), 0.01f);
     return s.Take();
 }
 
@@ -412,6 +429,8 @@ void AddPropRecipes(std::vector<SpriteRecipe>& out) {
         out.push_back({"Chicken_" + std::to_string(frame), [frame] { return Chicken(frame); }});
     out.push_back({"Prop_GasStation", [] { return GasStation(false); }});
     out.push_back({"Prop_GasStation_Broken", [] { return GasStation(true); }});
+    out.push_back({"Prop_GasPump", [] { return GasPump(false); }});
+    out.push_back({"Prop_GasPump_Broken", [] { return GasPump(true); }});
     out.push_back({"Prop_Diner", Diner});
     out.push_back({"Prop_Shed", [] { return Shed(false); }});
     out.push_back({"Prop_Shed_Broken", [] { return Shed(true); }});

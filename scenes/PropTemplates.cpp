@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "road/RoadChunk.h"
 #include "scenes/RoadTemplates.h"
+#include "scenes/SetPieceTemplates.h"
 #include "traffic/Chicken.h"
 #include "traffic/ChickenCoop.h"
 #include "traffic/ChickenCoopBuilding.h"
@@ -321,6 +322,7 @@ void RegisterChickenCoop(zx::Engine& engine, PropLibrary& library) {
             calm->playOnStart = true;
             house.ChickenIdle = calm;
             house.ChickenPanic = sound("ChickenPanic", panic);
+            AddIslandPropClearer(variant, banks[1]->size());
             (left ? chunk.LeftChickenCoop : chunk.RightChickenCoop) = &variant;
         }
     });
@@ -345,6 +347,7 @@ std::shared_ptr<PropLibrary> RegisterPropTemplates(zx::Engine& engine) {
                      .As(Kind::ConcreteBarrier)
                      .Sound("Crashed_Into_Roadblock"));
     RegisterChickenCoop(engine, *library);
+    RegisterSetPieceTemplates(engine, *library);
     library->WoodenBarrier = PropTemplateNames::WoodenBarrier;
     library->ConcreteBarrier = PropTemplateNames::ConcreteBarrier;
     return library;

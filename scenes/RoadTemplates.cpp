@@ -118,56 +118,56 @@ zx::GameObject& Glow(zx::Engine& engine, zx::GameObject& parent, std::string nam
     return glow;
 }
 
-void RegisterRoadChunk(zx::Engine& engine) {
-    const zx::Sprite* sprite = RoadChunkSprite(engine);
-    RoadChunk::RegisterTemplateSprite(engine, std::string(RoadTemplateNames::RoadChunk), sprite);
+void BuildRoadChunk(zx::GameObject& root, const zx::Sprite* sprite) {
     const float s = WorldPerSpriteUnit();
-    engine.RegisterTemplate(std::string(RoadTemplateNames::RoadChunk), [=](zx::GameObject& root) {
-        // Measured when built: the viewport scale asks the game manager, which registering the
-        // templates must not bring into being.
-        const float length = RoadChunk::LengthOf(sprite);
-        auto& chunk = root.AddComponent<RoadChunk>();
-        chunk.RoadChunkSprite = sprite;
-        chunk.MinProps = 1.0f;
-        chunk.MaxProps = 2.0f;
-        // The despawn colliders take the chunk once its top edge has left the screen.
-        auto& sensor = root.AddComponent<zx::BoxShape>();
-        sensor.SetTrigger(true);
-        sensor.SetCentre({0.0f, length - 0.25f});
-        sensor.SetSize({ArtLayout::kChunkWidth * s, 0.5f});
+    // Measured when built: the viewport scale asks the game manager, which registering the
+    // templates must not bring into being.
+    const float length = RoadChunk::LengthOf(sprite);
+    auto& chunk = root.AddComponent<RoadChunk>();
+    chunk.RoadChunkSprite = sprite;
+    chunk.MinProps = 1.0f;
+    chunk.MaxProps = 2.0f;
+    // The despawn colliders take the chunk once its top edge has left the screen.
+    auto& sensor = root.AddComponent<zx::BoxShape>();
+    sensor.SetTrigger(true);
+    sensor.SetCentre({0.0f, length - 0.25f});
+    sensor.SetSize({ArtLayout::kChunkWidth * s, 0.5f});
 
-        // The picture spans the chunk upward from its origin, whatever its pivot.
-        zx::GameObject& picture = Child(root, "Sprite", {0.0f, length * sprite->pivot().y, 0.0f});
-        auto& r = picture.AddComponent<zx::SpriteRenderer>();
-        r.SetSprite(sprite);
-        picture.transform().SetLocalScale({s, s, 1.0f});
+    // The picture spans the chunk upward from its origin, whatever its pivot.
+    zx::GameObject& picture = Child(root, "Sprite", {0.0f, length * sprite->pivot().y, 0.0f});
+    auto& r = picture.AddComponent<zx::SpriteRenderer>();
+    r.SetSprite(sprite);
+    picture.transform().SetLocalScale({s, s, 1.0f});
 
-        chunk.PropsHolder = &Child(root, "Props");
-        // Thin props stand on the verge beside the wall, wide ones farther out.
-        const float thinX = (ArtLayout::WallInnerX() + ArtLayout::kWallWidth + 0.6f) * s;
-        const float wideX = thinX + 0.9f * s;
-        for (Side side : {Side::Left, Side::Right}) {
-            const float sign = side == Side::Left ? -1.0f : 1.0f;
-            const char* sideName = side == Side::Left ? "Left" : "Right";
-            zx::GameObject& thin = Child(root, zx::Format("ThinProps{0}", sideName));
-            zx::GameObject& wide = Child(root, zx::Format("WideProps{0}", sideName));
-            // At least ceil(MaxProps) points of each kind, so a side never runs out.
-            auto point = [&](zx::GameObject& holder, std::string name, zx::Vec3 at, int type) {
-                zx::GameObject& p = Child(holder, std::move(name), at);
-                p.tag = "RoadProp";  // the props take it, and lane-bank chunks clear them
-                auto& marker = p.AddComponent<PropSpawn>();
-                marker.side = static_cast<PropSpawn::Side>(side);
-                marker.type = static_cast<PropSpawner::PropType>(type);
-            };
-            for (int i = 0; i < 3; ++i) {
-                const float y = length * (0.2f + 0.3f * static_cast<float>(i));
-                point(thin, zx::Format("Thin{0}", i), {sign * thinX, y, 0.0f}, 0);
-                point(wide, zx::Format("Wide{0}", i), {sign * wideX, y + 0.4f, 0.0f}, 1);
-            }
-            chunk.ThinPropsSpawnPositions[side] = &thin;
-            chunk.WidePropsSpawnPositions[side] = &wide;
+    chunk.PropsHolder = &Child(root, "Props");
+    // Thin props stand on the verge beside the wall, wide ones farther out.
+    const float thinX = (ArtLayout::WallInnerX() + ArtLayout::kWallWidth + 0.6f) * s;
+    const float wideX = thinX + 0.9f * s;
+    for (Side side : {Side::Left, Side::Right}) {
+        const float sign = side == Side::Left ? -1.0f : 1.0f;
+        const char* sideName = side == Side::Left ? "Left" : "Right";
+        zx::GameObject& thin = Child(root, zx::Format("ThinProps{0}", sideName));
+        zx::GameObject& wide = Child(root, zx::Format("WideProps{0}", sideName));
+        // At least ceil(MaxProps) points of each kind, so a side never runs out.
+        auto point = [&](zx::GameObject& holder, std::string name, zx::Vec3 at, int type) {
+            zx::GameObject& p = Child(holder, std::move(name), at);
+            p.tag = "RoadProp";  // the props take it, and lane-bank chunks clear them
+            auto& marker = p.AddComponent<PropSpawn>();
+            marker.side = static_cast<PropSpawn::Side>(side);
+            marker.type = static_cast<PropSpawner::PropType>(type);
+        };
+        for (int i = 0; i < 3; ++i) {
+            const float y = length * (0.2f + 0.3f * static_cast<float>(i));
+            point(thin, zx::Format("Thin{0}", i), {sign * thinX, y, 0.0f}, 0);
+            point(wide, zx::Format("Wide{0}", i), {sign * wideX, y + 0.4f, 0.0f}, 1);
         }
-    });
+        chunk.ThinPropsSpawnPositions[side] = &thin;
+        chunk.WidePropsSpawnPositions[side] = &wide;
+    }
+}
+
+void RegisterRoadChunk(zx::Engine& engine) {
+    RegisterRoadChunkVariant(engine, std::string(RoadTemplateNames::RoadChunk), {});
 }
 
 // The lane-bank chunks: the picture on the chunk itself (so the bank measures it), a sensor at
@@ -520,6 +520,17 @@ Road& BuildRoad(zx::Engine& engine) {
     road.timeUntilFullSpeed = 10.0f;
     road.TutorialSpeedFactor = 0.8f;
     return road;
+}
+
+void RegisterRoadChunkVariant(zx::Engine& engine, std::string name,
+                              std::function<void(zx::GameObject& root)> extra) {
+    const zx::Sprite* sprite = RoadChunkSprite(engine);
+    RoadChunk::RegisterTemplateSprite(engine, name, sprite);
+    engine.RegisterTemplate(std::move(name), [=](zx::GameObject& root) {
+        BuildRoadChunk(root, sprite);
+        if (extra)
+            extra(root);
+    });
 }
 
 std::string BankChunkName(std::string_view part, bool left) {

@@ -75,6 +75,10 @@ float LaneCenterX(int lane);
 /// Builds the road object of a driving scene: a Road laying "Road Chunk", its top edge held a
 /// chunk above the screen. The road starts at the bottom of the 13.97-unit screen.
 Road& BuildRoad(zx::Engine& engine);
+/// Registers a road chunk template like "Road Chunk" (picture, spawn points, sensor) under
+/// another name, with extra parts added by extra.
+void RegisterRoadChunkVariant(zx::Engine& engine, std::string name,
+                              std::function<void(zx::GameObject& root)> extra);
 /// Name of a lane-bank chunk template: part "Begin", "Repeat" or "End", for a side.
 std::string BankChunkName(std::string_view part, bool left);
 /// Builds the two lane banks (inactive, beside the road's walls, following road) and their

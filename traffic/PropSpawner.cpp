@@ -191,10 +191,10 @@ void PropSpawner::SpawnBridge() {
     Road* road = road::CurrentRoad();
     if (!road || !PropLibrary)
         return;
-    // Like a set piece without a template, a library without bridges skips them; no pick is
-    // made from the empty list.
-    if (PropLibrary->Bridges.empty())
+    if (PropLibrary->Bridges.empty()) {
+        zx::Log::Error("The prop library has no bridges to place");
         return;
+    }
     const float d = zx::Random::Range(7.0f, 8.2f);
     const int index = zx::Random::Range(0, static_cast<int>(PropLibrary->Bridges.size()));
     zx::GameObject* bridge = road->InstantiateBigThingFromPrefab(PropLibrary->Bridges[index], d);

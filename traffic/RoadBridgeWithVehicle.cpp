@@ -1,5 +1,6 @@
 #include "traffic/RoadBridgeWithVehicle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/SpriteRenderer.h"
 #include "traffic/AutonomousVehicle.h"
 #include "traffic/CarSpawner.h"
 
@@ -24,6 +26,10 @@ float Distance(const zx::GameObject& a, const zx::GameObject& b) {
 }  // namespace
 
 void RoadBridgeWithVehicle::OnEnabled() {
+    deckOrder_ = 0;
+    for (const zx::SpriteRenderer* r :
+         gameObject().GetComponentsInChildren<zx::SpriteRenderer>(true))
+        deckOrder_ = std::max(deckOrder_, r->sortingOrder);
     isLeft = zx::Random::Range(0.0f, 1.0f) > 0.5f;
     const CarSpawner* director = CarSpawner::Instance();
     library = director ? director->AutonomousVehicleLibrary : nullptr;
@@ -60,6 +66,14 @@ void RoadBridgeWithVehicle::SpawnAndMove() {
     car->transform().SetParent(&transform(), true);
     const zx::Vec3 local = car->transform().localPosition();
     car->transform().SetLocalPosition({local.x, local.y, kDeckZ});
+    // On the deck: over the bridge's pictures, keeping the car's own layering.
+    const std::vector<zx::SpriteRenderer*> pictures =
+        car->GetComponentsInChildren<zx::SpriteRenderer>(true);
+    int lowest = 0;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        lowest = i == 0 ? pictures[i]->sortingOrder : std::min(lowest, pictures[i]->sortingOrder);
+    for (zx::SpriteRenderer* r : pictures)
+        r->sortingOrder += deckOrder_ + 1 - lowest;
     car_ = car;
     StartRoutine(isLeft ? MoveRight(car) : MoveLeft(car));
 }

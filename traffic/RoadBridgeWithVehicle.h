@@ -27,7 +27,8 @@ public:
     std::shared_ptr<AutonomousVehicleLibrary> library;
 
     /// Draws a car from the library, strips its traffic behaviour, body and colliders, and
-    /// starts it from its end; an empty library sends none (a logged error).
+    /// starts it from its end, drawn over the bridge's own pictures; an empty library sends
+    /// none (a logged error).
     void SpawnAndMove();
     /// The car on the deck, or null.
     zx::GameObject* Car() const { return car_.Get(); }
@@ -41,6 +42,7 @@ private:
     bool Arrived(zx::GameObject& car, const zx::GameObject& goal);
 
     zx::Ref<zx::GameObject> car_;
+    int deckOrder_ = 0;
 };
 
 }  // namespace Zandrix

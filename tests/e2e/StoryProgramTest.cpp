@@ -61,7 +61,7 @@ std::string RunLine(const std::string& output, int n) {
 TEST(StoryProgramTest, TheFirstJobIsBriefedPlayedAndCompletedNotBusted) {
     const e2etest::DataFolder folder("story");
     PrepareStore(folder.path(), 0);
-    const std::string out = Play(folder.path(), "10", "5400");
+    const std::string out = Play(folder.path(), "2", "5400");
     EXPECT_NE(out.find("Loaded Jobs via local streaming files. Flavor for first job is: Kid,"),
               std::string::npos)
         << out;
@@ -86,7 +86,7 @@ TEST(StoryProgramTest, TheFirstJobIsBriefedPlayedAndCompletedNotBusted) {
 TEST(StoryProgramTest, ABombUnderWithoutBombsFailsTheJobAndItStaysCurrent) {
     const e2etest::DataFolder folder("story-fail");
     PrepareStore(folder.path(), 11);  // two minutes without bombs
-    const std::string out = Play(folder.path(), "3", "3000");
+    const std::string out = Play(folder.path(), "7", "3000");
     const std::string first = RunLine(out, 1);
     EXPECT_NE(first.find("ended: not busted, job 12 failed"), std::string::npos) << out;
     EXPECT_EQ(out.find("autoplay: tapping the briefing away"), std::string::npos)

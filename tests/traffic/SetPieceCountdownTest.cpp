@@ -13,6 +13,7 @@
 #include "road/LaneBankSpawner.h"
 #include "road/RoadChunk.h"
 #include "screen/UIApproachingIndicatorOverseer.h"
+#include "support/LogLines.h"
 #include "traffic/PoliceRodeBlock.h"
 #include "traffic/PropLibrary.h"
 #include "traffic/PropSpawner.h"
@@ -279,7 +280,7 @@ TEST_F(SetPieceCountdownTest, ABridgeComesOnlyOneChunkBeforeTheNextSetPieceTry) 
     ASSERT_NE(road->GetLastChunk(), nullptr);
     EXPECT_EQ(bridge->transform().parent(), &road->GetLastChunk()->transform());
 
-    // No bridges to pick from: nothing placed, the countdown rolls on.
+    // No bridges to pick from: nothing placed, an error, the countdown rolls on.
     library->Bridges.clear();
     const size_t before = bridges();
     PropSpawner::ChunksUntilNextCompositeProp() = 2;
@@ -287,6 +288,7 @@ TEST_F(SetPieceCountdownTest, ABridgeComesOnlyOneChunkBeforeTheNextSetPieceTry) 
     spawner->SpawnUniqueProp();
     EXPECT_EQ(bridges(), before);
     EXPECT_EQ(PropSpawner::ChunksUntilNextBridge(), 2);
+    EXPECT_EQ(zxtest::LinesStartingWith(log, "The prop library has no bridges").size(), 1u);
 }
 
 }  // namespace

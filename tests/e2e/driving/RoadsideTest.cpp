@@ -1,23 +1,16 @@
 // The real driving scene, headless: props stand on both verges of the laid chunks, and a lane
-// bank comes beside the road and clears the props beneath it.
+// bank comes beside the road and clears the props beneath it. (A coop on the bank, driven into,
+// is the chicken-coop job's run in SetPieceRunTest.)
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cmath>
 
 #include "e2e/driving/DrivingGame.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
-#include "engine/render/Camera.h"
-#include "frame/Preferences.h"
 #include "road/LaneBank.h"
-#include "road/LaneBankSpawner.h"
 #include "road/RoadChunk.h"
-#include "road/player/VehicleController.h"
-#include "scenes/PropTemplates.h"
 #include "support/EngineTest.h"
-#include "traffic/Chicken.h"
-#include "traffic/ChickenCoopBuilding.h"
 #include "traffic/Prop.h"
 
 namespace {
@@ -83,43 +76,6 @@ TEST_F(RoadsideTest, PropsStandOnBothVergesAndALaneBankComes) {
     for (const zx::LogEntry& e : log.entries())
         if (e.level == zx::LogLevel::Error)
             ADD_FAILURE() << e.message;
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(RoadsideTest, DrivingIntoACoopOnAnOngoingBankPaysHurtsAndFreesTheChickens) {
-    Zandrix::LaneBankSpawner* banks = Zandrix::LaneBankSpawner::Instance();
-    ASSERT_NE(banks, nullptr);
-    for (int frame = 0; frame < 60 * 120 && !banks->AreLaneBanksOngoing(); ++frame)
-        Frames(1);
-    ASSERT_TRUE(banks->AreLaneBanksOngoing());
-    // Queued as the prop spawner queues its set pieces.
-    banks->SpawnSpecialLaneChunk(std::string(Zandrix::PropTemplateNames::ChickenCoop));
-    Zandrix::ChickenCoopBuilding* coop = nullptr;
-    for (int frame = 0; frame < 600 && !coop; ++frame) {
-        Frames(1);
-        for (auto* building : engine->FindAllOfType<Zandrix::ChickenCoopBuilding>())
-            coop = building;
-    }
-    ASSERT_NE(coop, nullptr);
-    auto* car = Zandrix::VehicleController::Instance();
-    const int coins = Zandrix::Preferences::GetCoins();
-    const int hitpoints = car->hitpoints;
-    // Steer toward the coop's side as it comes down the screen.
-    const float side = coop->transform().position().x;
-    const zx::Vec3 target = zx::Camera::main()->WorldToScreenPoint({side, 0.0f, 0.0f});
-    engine->GetSystem<zx::Input>().Play(
-        zx::InputScript().TouchMove(0, 1, {target.x, drivingtest::StartAreaMiddle(*engine).y}));
-    for (int frame = 0; frame < 60 * 20 && !coop->alreadyCrashed; ++frame)
-        Frames(1);
-    ASSERT_TRUE(coop->alreadyCrashed) << "the car at " << car->transform().position().x
-                                      << ", the coop at " << coop->transform().position().x;
-    EXPECT_EQ(Zandrix::Preferences::GetCoins(), coins + coop->CoinReward);
-    EXPECT_EQ(car->hitpoints, hitpoints - 15);
-    EXPECT_FALSE(coop->Gate);
-    EXPECT_GT(engine->FindAllOfType<Zandrix::Chicken>().size(), 0u);
 }
 
 }  // namespace
