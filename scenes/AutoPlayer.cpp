@@ -164,7 +164,7 @@ void AutoPlayer::OnFrame() {
         case Phase::Wrecked: {
             auto* screen = DrivingSceneCanvasController::Instance();
             const bool offered =
-                screen && screen->ContinuePanel && screen->ContinuePanel->activeSelf();
+                screen && screen->continueGamePanel && screen->continueGamePanel->activeSelf();
             const bool summed = screen && screen->LegacyBustedPanel &&
                                 screen->LegacyBustedPanel->gameObject().activeInHierarchy();
             if (!offered && !summed && phaseClock_ < kOfferWait)
