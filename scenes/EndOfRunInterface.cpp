@@ -47,7 +47,8 @@ zx::Text& TextAt(zx::Engine& engine, zx::GameObject& parent, const char* name, z
 
 zx::UIImage& Picture(zx::Engine& engine, zx::GameObject& o, const char* sprite, zx::Color color) {
     auto& image = o.AddComponent<zx::UIImage>();
-    image.SetSprite(Art::EnsureSprite(engine, sprite));
+    if (sprite)
+        image.SetSprite(Art::EnsureSprite(engine, sprite));
     image.color = color;
     return image;
 }
@@ -67,7 +68,7 @@ zx::Button& Strip(zx::Engine& engine, zx::GameObject& parent, const char* name, 
 zx::Button& RoundButton(zx::Engine& engine, zx::GameObject& parent, const char* name, float x,
                         zx::Color color, const char* caption) {
     zx::RectTransform& rect = Element(engine, parent, name, {0.5f, 0.5f}, {x, -700}, {200, 200});
-    Picture(engine, rect.gameObject(), "UI_RoundButton", color);
+    Picture(engine, rect.gameObject(), "UI_Circle", color);
     TextAt(engine, rect.gameObject(), "Label", {}, {200, 200}, caption, 40);
     auto& button = rect.gameObject().AddComponent<zx::Button>();
     rect.gameObject().SetActive(false);
@@ -82,7 +83,7 @@ void BuildContinuePanel(zx::Engine& engine, zx::GameObject& panel,
     screen.GameplayHud = &hud.gameObject();
     zx::RectTransform& filter = Element(engine, hud.gameObject(), "GameplayFilter", {}, {}, {});
     filter.Stretch();
-    Picture(engine, filter.gameObject(), "UI_White", kDim).raycastTarget = false;
+    Picture(engine, filter.gameObject(), nullptr, kDim).raycastTarget = false;
     screen.GameplayFilter = &filter.gameObject();
 
     zx::RectTransform& offer = Element(engine, panel, "continueGamePanel", {0.5f, 0.5f}, {}, {});
@@ -99,6 +100,7 @@ void BuildContinuePanel(zx::Engine& engine, zx::GameObject& panel,
         Element(engine, ring.gameObject(), "Outer", {0.5f, 0.5f}, {}, {360, 360});
     countdown.OuterCounter =
         &Picture(engine, outer.gameObject(), "UI_Circle", zx::Color(0.95f, 0.75f, 0.15f, 1.0f));
+    countdown.OuterCounter->type = zx::UIImage::Type::Filled;
     countdown.OuterCounter->fillMethod = zx::UIImage::FillMethod::Radial360;
     zx::RectTransform& inner =
         Element(engine, ring.gameObject(), "Inner", {0.5f, 0.5f}, {}, {280, 280});
@@ -173,7 +175,7 @@ void BuildBustedPanel(zx::Engine& engine, zx::GameObject& panel,
     zx::GameObject& o = root.gameObject();
     zx::RectTransform& filter = Element(engine, o, "Filter", {}, {}, {});
     filter.Stretch();
-    Picture(engine, filter.gameObject(), "UI_White", zx::Color(0.0f, 0.0f, 0.0f, 0.7f));
+    Picture(engine, filter.gameObject(), nullptr, zx::Color(0.0f, 0.0f, 0.0f, 0.7f));
     filter.gameObject().SetActive(false);
     auto& busted = o.AddComponent<LegacyBustedPanel>();
     busted.BustedScreenFilter = &filter.gameObject();
