@@ -31,6 +31,7 @@
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/LegacyBustedPanel.h"
 #include "screen/PregamePowerupPanel.h"
+#include "screen/ShowHide.h"
 #include "screen/UICountdown.h"
 #include "traffic/CarSpawner.h"
 #include "traffic/HeatLevelManager.h"
@@ -38,17 +39,6 @@
 
 namespace Zandrix {
 namespace {
-
-void SetActive(const zx::Ref<zx::GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const zx::Ref<T>& component, bool active) {
-    if (component)
-        component->gameObject().SetActive(active);
-}
 
 zx::AnalyticsService& Events() {
     return zx::Services::Current().analytics();
@@ -61,7 +51,7 @@ JobManager* ActiveJobs() {
 
 void ShowJobHud(DrivingSceneCanvasController& screen) {
     if (ActiveJobs())
-        SetActive(screen.JobUIOverview, true);
+        ShowHide(screen.JobUIOverview, true);
 }
 
 void StopPoliceContinueSounds() {
@@ -72,11 +62,11 @@ void StopPoliceContinueSounds() {
 }  // namespace
 
 void DrivingSceneCanvasController::HideContinueElements() {
-    SetActive(ContinueForFree, false);
-    SetActive(ContinueWithVideo, false);
-    SetActive(ContinueWithCoins, false);
-    SetActive(GiveUpButton, false);
-    SetActive(ContinueTutorialPanel, false);
+    ShowHide(ContinueForFree, false);
+    ShowHide(ContinueWithVideo, false);
+    ShowHide(ContinueWithCoins, false);
+    ShowHide(GiveUpButton, false);
+    ShowHide(ContinueTutorialPanel, false);
 }
 
 void DrivingSceneCanvasController::MoveHUDFilterToBottomOfContinuePanel() {
@@ -107,8 +97,8 @@ void DrivingSceneCanvasController::ShowContinueScreen(bool busted) {
     }
     deactivateFireBtn();
     MoveHUDFilterToBottomOfContinuePanel();
-    SetActive(TouchAreaIndicator, false);
-    SetActive(continueGamePanel, true);
+    ShowHide(TouchAreaIndicator, false);
+    ShowHide(continueGamePanel, true);
 
     const Job* job = ActiveJobs() ? ActiveJobs()->GetActiveJob() : nullptr;
     const bool jobEnded = job && (job->IsCompleted() || job->IsFailed()) &&
@@ -121,14 +111,14 @@ void DrivingSceneCanvasController::ShowContinueScreen(bool busted) {
         Events().DesignEvent("ContinueScreenShownFirstTime", score);
     Events().DesignEvent("ContinueScreenShown", score);
     wasOfferdToContinue = true;
-    SetActive(GiveUpButton, true);
+    ShowHide(GiveUpButton, true);
 
     const bool free =
         Preferences::IsOnBoardingRunning() && !Preferences::HasCollectedOnboardingContinueFreebie();
     auto freeLayout = [this] {
-        SetActive(ContinueCounter, false);
-        SetActive(ContinueForFree, false);
-        SetActive(OnboardingContinueScreenElements, true);
+        ShowHide(ContinueCounter, false);
+        ShowHide(ContinueForFree, false);
+        ShowHide(OnboardingContinueScreenElements, true);
         Extensions::WaitAndDo(*this, 1.0f, [this] {
             if (OnboardingContinueScreenElements)
                 if (auto* pulse = OnboardingContinueScreenElements
@@ -144,9 +134,9 @@ void DrivingSceneCanvasController::ShowContinueScreen(bool busted) {
     if (RewardedAdsWrapper::Instance().IsAdAvailable()) {
         if (free) {
             freeLayout();
-            SetActive(ContinueScreenQuitButton, false);
+            ShowHide(ContinueScreenQuitButton, false);
         } else {
-            SetActive(ContinueWithVideo, true);
+            ShowHide(ContinueWithVideo, true);
         }
         policeSounds();
         return;
@@ -158,7 +148,7 @@ void DrivingSceneCanvasController::ShowContinueScreen(bool busted) {
         ShowBustedScreen(busted);
     } else {
         policeSounds();
-        SetActive(ContinueWithCoins, true);
+        ShowHide(ContinueWithCoins, true);
         if (auto* label = ContinueWithCoins->gameObject().GetComponentInChildren<zx::Text>(true))
             label->text = "Continue For " + std::to_string(CoinsToContinue) + " Coins";
     }
@@ -174,10 +164,10 @@ void DrivingSceneCanvasController::ShowContinueScreen(bool busted) {
 }
 
 void DrivingSceneCanvasController::ContinueScreenContinueForCashButtonHandler() {
-    SetActive(continueGamePanel, false);
+    ShowHide(continueGamePanel, false);
     HideContinueElements();
     ShowJobHud(*this);
-    SetActive(TouchAreaIndicator, true);
+    ShowHide(TouchAreaIndicator, true);
     MoveHUDFilterBackToHUDPanel();
     if (Preferences::GetIsOnBoardingFinished()) {
         coins -= CoinsToContinue;
@@ -188,7 +178,7 @@ void DrivingSceneCanvasController::ContinueScreenContinueForCashButtonHandler() 
 }
 
 void DrivingSceneCanvasController::ContinueScreenContinueForAdOrForFreeButtonHandler() {
-    SetActive(continueGamePanel, false);
+    ShowHide(continueGamePanel, false);
     if (!Preferences::HasCollectedOnboardingContinueFreebie()) {
         Preferences::SetHasCollectedOnboardingContinueFreebie(true);
         addWasWatchedSuccessfully(true);
@@ -232,12 +222,12 @@ void DrivingSceneCanvasController::ContinueScreenContinueForAdOrForFreeButtonHan
 }
 
 void DrivingSceneCanvasController::addWasWatchedSuccessfully(bool freeFirstTime) {
-    SetActive(continueGamePanel, false);
+    ShowHide(continueGamePanel, false);
     HideContinueElements();
-    SetActive(continuePlayingButton, false);
-    SetActive(continuePlayingPanel, false);
+    ShowHide(continuePlayingButton, false);
+    ShowHide(continuePlayingPanel, false);
     ShowJobHud(*this);
-    SetActive(TouchAreaIndicator, true);
+    ShowHide(TouchAreaIndicator, true);
     MoveHUDFilterBackToHUDPanel();
     if (freeFirstTime) {
         Events().DesignEvent("FirstTimeContinueUsed");
@@ -254,15 +244,15 @@ void DrivingSceneCanvasController::addWasNotSuccessfull() {
     zx::Log::Error("timescale set to 1f within addWasNotSuccessfull");
     // The video paused every sound; nothing else would bring them back.
     Audio::ResumeAllSounds();
-    SetActive(adNotAvailableMessageBox, true);
+    ShowHide(adNotAvailableMessageBox, true);
     SetTimeScaleAndStep(1.0f);
     if (VehicleController* car = controller ? controller.Get() : VehicleController::Instance())
         car->quitPlaying();
 }
 
 void DrivingSceneCanvasController::notWatchedAdSinceNotAvailable() {
-    SetActive(adNotAvailableMessageBox, false);
-    SetActive(continueGamePanel, false);
+    ShowHide(adNotAvailableMessageBox, false);
+    ShowHide(continueGamePanel, false);
     HideContinueElements();
     if (!gameOver)
         ShowBustedScreen(true);
@@ -299,9 +289,9 @@ zx::Routine DrivingSceneCanvasController::TurnOnEngineWaitAndFadeIntoScene(bool 
             spawner->StopEverythingAndSetMode(true);
         DeleteAllBriefcases();
         StartRoutine(InitPlayerVehicle(isPolice));
-        SetActive(LegacyBustedPanel, false);
-        SetActive(GameplayHud, true);
-        SetActive(TouchAreaIndicator, true);
+        ShowHide(LegacyBustedPanel, false);
+        ShowHide(GameplayHud, true);
+        ShowHide(TouchAreaIndicator, true);
         ShowScore();
         restartingGame = false;
         gameOver = false;
@@ -334,7 +324,7 @@ zx::Routine DrivingSceneCanvasController::TurnOnEngineWaitAndFadeIntoScene(bool 
 }
 
 void DrivingSceneCanvasController::RestartScene() {
-    SetActive(LegacyBustedPanel, false);
+    ShowHide(LegacyBustedPanel, false);
     GameManager& manager = GameManager::Instance();
     manager.DestroyAllAutonomousVehicles();
     manager.DestroyAllTrains();

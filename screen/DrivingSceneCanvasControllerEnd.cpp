@@ -26,6 +26,7 @@
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/IBombsCounter.h"
 #include "screen/LegacyBustedPanel.h"
+#include "screen/ShowHide.h"
 #include "traffic/CarSpawner.h"
 #include "traffic/HeatLevelManager.h"
 #include "traffic/OnlyShowOnChase.h"
@@ -33,17 +34,6 @@
 
 namespace Zandrix {
 namespace {
-
-void SetActive(const zx::Ref<zx::GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const zx::Ref<T>& component, bool active) {
-    if (component)
-        component->gameObject().SetActive(active);
-}
 
 void NormalTime() {
     zx::Time::SetTimeScale(1.0f);
@@ -83,7 +73,7 @@ void DrivingSceneCanvasController::ShowBustedScreen(bool busted) {
         if (Audio* audio = Audio::Instance())
             audio->GameOverSounds();
     StopGameMusic();
-    SetActive(continueGamePanel, false);
+    ShowHide(continueGamePanel, false);
     HideContinueElements();
     if (VehicleController* car = controller ? controller.Get() : VehicleController::Instance())
         car->quitPlaying();
@@ -109,7 +99,7 @@ void DrivingSceneCanvasController::setGameOver() {
     Extensions::WaitAndDoIgnoringTimeScale(*this, 0.5f, [&engine] { RemoveFlash(engine); });
     if (IBombsCounter* bombs = BombsCounter())
         bombs->SetActive(false);
-    SetActive(TouchAreaIndicator, false);
+    ShowHide(TouchAreaIndicator, false);
     Preferences::SetCoins(coins);
     ++numberOfGamesPlayed;
     Preferences::SetInt(Preferences::Keys::NumberOfGamesPlayed, numberOfGamesPlayed);
@@ -127,18 +117,18 @@ void DrivingSceneCanvasController::ShowBustedPanel() {
     JobManager* jobs = JobManager::ExistingInstance();
     if (jobs && jobs->AreJobsActive() && !jobs->IsActiveJobCompleted())
         jobs->FailJob();
-    SetActive(HudBestScoreUiFont, false);
-    SetActive(LegacyBustedPanel, true);
+    ShowHide(HudBestScoreUiFont, false);
+    ShowHide(LegacyBustedPanel, true);
     if (!LegacyBustedPanel)
         return;
     Zandrix::LegacyBustedPanel& panel = *LegacyBustedPanel;
     if (Preferences::HasCollectedOnboardingFreecashFreebie()) {
-        SetActive(panel.BustedScreenFilter, true);
+        ShowHide(panel.BustedScreenFilter, true);
         panel.ShowSummary();
         return;
     }
-    SetActive(panel.BustedTitle, true);
-    SetActive(FirstTimeBustedScreenElements, true);
+    ShowHide(panel.BustedTitle, true);
+    ShowHide(FirstTimeBustedScreenElements, true);
     if (panel.Coins)
         panel.Coins->text = std::to_string(Preferences::GetCoins());
     if (panel.SessionScore)
@@ -207,7 +197,7 @@ void DrivingSceneCanvasController::Settings() {
 }
 
 void DrivingSceneCanvasController::WinAPrizeButtonHandler() {
-    SetActive(TransitionToWinACar, true);
+    ShowHide(TransitionToWinACar, true);
     LeaveMainScene();
     AsyncSceneLoaderHub::LoaderFor(SceneHandle::WinACar).Activate();
 }
@@ -216,7 +206,7 @@ void DrivingSceneCanvasController::freeCashGift() {
     zx::Log::Info("Registered click in free cash gift");
     // The free-cash scene writes the date when it pays: written here, the due cash was lost.
     Preferences::SetString(Preferences::Keys::LastScene, "main");
-    SetActive(TransitionToFreeCash, true);
+    ShowHide(TransitionToFreeCash, true);
     AsyncSceneLoaderHub::LoaderFor(SceneHandle::FreeCash).Activate();
 }
 

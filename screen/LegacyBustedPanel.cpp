@@ -29,6 +29,7 @@
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/JobSummary.h"
 #include "screen/Message.h"
+#include "screen/ShowHide.h"
 
 namespace Zandrix {
 namespace {
@@ -38,17 +39,6 @@ void ShowStrip(const zx::Ref<zx::Button>& strip, bool shown, bool interactable) 
         return;
     strip->gameObject().SetActive(shown);
     strip->interactable = interactable;
-}
-
-void SetActive(const zx::Ref<zx::GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const zx::Ref<T>& component, bool active) {
-    if (component)
-        component->gameObject().SetActive(active);
 }
 
 zx::Text* LabelOf(const zx::Ref<zx::Button>& strip) {
@@ -147,9 +137,9 @@ zx::Routine LegacyBustedPanel::Reveal(int fromStep) {
                 if (arcade)
                     SwitchOffBombCounter();
                 if (screen) {
-                    SetActive(screen->ScoreUiFont, false);
-                    SetActive(screen->CoinsUiFont, false);
-                    SetActive(screen->CoinDoublerIndicatorImage, false);
+                    ShowHide(screen->ScoreUiFont, false);
+                    ShowHide(screen->CoinsUiFont, false);
+                    ShowHide(screen->CoinDoublerIndicatorImage, false);
                 }
                 if (Coins) {
                     Coins->text = std::to_string(Preferences::GetCoins());
@@ -165,7 +155,7 @@ zx::Routine LegacyBustedPanel::Reveal(int fromStep) {
                             label->alignment = zx::TextAnchor::MiddleLeft;
                     if (Highscore)
                         Highscore->alignment = zx::TextAnchor::MiddleLeft;
-                    SetActive(BustedTitle, true);
+                    ShowHide(BustedTitle, true);
                 } else {
                     if (JobStatus) {
                         JobStatus->text = JobLine();
@@ -176,8 +166,8 @@ zx::Routine LegacyBustedPanel::Reveal(int fromStep) {
                         ((screen->JobSuccessPanel && screen->JobSuccessPanel->activeSelf()) ||
                          (screen->JobFailurePanel && screen->JobFailurePanel->activeSelf()));
                     if (screen)
-                        SetActive(screen->JobUIOverview, false);
-                    SetActive(BustedTitle, !jobPanel);
+                        ShowHide(screen->JobUIOverview, false);
+                    ShowHide(BustedTitle, !jobPanel);
                 }
                 ++step_;
                 co_await zx::WaitSeconds{delayBetweenSequenceItems};
@@ -198,8 +188,8 @@ zx::Routine LegacyBustedPanel::Reveal(int fromStep) {
                 co_return;
             case kHideResults:
                 if (JobSummary) {
-                    SetActive(JobSummary->FailurePanel, false);
-                    SetActive(JobSummary->SuccessPanel, false);
+                    ShowHide(JobSummary->FailurePanel, false);
+                    ShowHide(JobSummary->SuccessPanel, false);
                 }
                 ++step_;
                 co_await zx::WaitSeconds{delayBetweenSequenceItems};
@@ -223,7 +213,7 @@ zx::Routine LegacyBustedPanel::Reveal(int fromStep) {
                     Highscore->text = std::to_string(screen ? screen->UnupdatedBestScore : 0);
                     Highscore->gameObject().SetActive(true);
                 }
-                SetActive(HighscoreLabel, true);
+                ShowHide(HighscoreLabel, true);
                 if (!screen) {
                     step_ = kBombCounterOff;
                     break;
@@ -239,8 +229,8 @@ zx::Routine LegacyBustedPanel::Reveal(int fromStep) {
                 break;
             case kBestScore:
                 if (!(screen && screen->ShouldShowHighscore())) {
-                    SetActive(NewHighscoreLabel, false);
-                    SetActive(HighscoreLabel, !story);
+                    ShowHide(NewHighscoreLabel, false);
+                    ShowHide(HighscoreLabel, !story);
                     step_ = kDone;
                     PostSummaryRemainder();
                     co_return;
@@ -251,7 +241,7 @@ zx::Routine LegacyBustedPanel::Reveal(int fromStep) {
             case kNewBest:
                 if (Highscore && screen && screen->endScoreText)
                     Highscore->text = screen->endScoreText->text;
-                SetActive(NewHighscoreLabel, true);
+                ShowHide(NewHighscoreLabel, true);
                 zx::Services::Current().analytics().DesignEvent("NewHighScore",
                                                                 GameManager::Score());
                 step_ = kDone;
@@ -294,7 +284,7 @@ void LegacyBustedPanel::PostSummaryRemainder() {
     const bool exits = Preferences::IsOnBoardingFinished();
     for (const zx::Ref<zx::Button>& round : {PlayRoundButton, SettingsRoundButton, HomeRoundButton})
         ShowStrip(round, exits, true);
-    SetActive(GasCannisterLoader, true);
+    ShowHide(GasCannisterLoader, true);
 }
 
 bool LegacyBustedPanel::ShouldShowBragButton() {
@@ -373,7 +363,7 @@ zx::Routine LegacyBustedPanel::FreeCashGiftTimeDecrementCoroutine(
 void LegacyBustedPanel::WinCardsStripButtonHandler() {
     DrivingSceneCanvasController* screen = Screen();
     if (screen) {
-        SetActive(screen->TransitionToCardWinning, true);
+        ShowHide(screen->TransitionToCardWinning, true);
         screen->LeaveMainScene();
     }
     AsyncSceneLoaderHub::LoaderFor(SceneHandle::CardWinning).Activate();
@@ -421,7 +411,7 @@ void LegacyBustedPanel::ShareHighscoreStripButtonHandler() {
     // The screenshot arrives through the driving screen's share hook.
     Extensions::WaitAndDo(*this, 0.25f, [] {
         if (DrivingSceneCanvasController* screen = Screen())
-            SetActive(screen->LoadingPanel, true);
+            ShowHide(screen->LoadingPanel, true);
     });
 }
 
