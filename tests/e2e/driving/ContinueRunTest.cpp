@@ -17,6 +17,7 @@
 #include "frame/FlagsHelper.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
+#include "progression/Fuel.h"
 #include "road/player/VehicleController.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/LegacyBustedPanel.h"
@@ -109,8 +110,10 @@ TEST_F(ContinueRunTest, AVideoRespawnsAPoliceCarInAChaseAndTheNextWreckEndsOnThe
     EXPECT_FALSE(SoundsPaused());
     EXPECT_FALSE(Screen().continueGamePanel->activeSelf());
     EXPECT_TRUE(police->prePlay) << "waits for a touch";
+    const int canisters = Zandrix::Fuel::Cannisters();
     StartWithATouch();
     EXPECT_FALSE(police->prePlay);
+    EXPECT_EQ(Zandrix::Fuel::Cannisters(), canisters) << "the police car costs no fuel";
     EXPECT_EQ(Preferences::GetInt(Preferences::Keys::NumberOfGamesPlayed), 3);
 
     Wreck();
