@@ -115,7 +115,9 @@ void DrivingSceneCanvasController::ShowBustedPanel() {
     if (OnlyShowOnChase)
         OnlyShowOnChase->Hide();
     JobManager* jobs = JobManager::ExistingInstance();
-    if (jobs && jobs->AreJobsActive() && !jobs->IsActiveJobCompleted())
+    // A job that already failed during the run is not failed (and counted) a second time.
+    if (jobs && jobs->AreJobsActive() && !jobs->IsActiveJobCompleted() &&
+        !jobs->IsActiveJobFailed())
         jobs->FailJob();
     ShowHide(HudBestScoreUiFont, false);
     ShowHide(LegacyBustedPanel, true);
