@@ -15,4 +15,9 @@ std::string Arcade::PregameMessage() {
     return message;
 }
 
+bool Arcade::PlayerDeservesReward() {
+    const auto& objectives = GameManager::Instance().Settings.Tweaks.Objectives;
+    return !objectives.empty() && objectives.front() && objectives.front()->IsAchieved();
+}
+
 }  // namespace Zandrix

@@ -160,6 +160,8 @@ void AutoPlayer::OnFrame() {
             // A job's end drives the car off and ends the session without a wreck.
             if (car->isCarWrecked || car->onContinueScreen) {
                 LiftFinger();
+                // The busted screen wrecks the car again later: the end is told now.
+                notBusted_ = !car->isCarWrecked;
                 phase_ = Phase::Wrecked;
                 phaseClock_ = 0.0f;
                 return;
@@ -176,14 +178,14 @@ void AutoPlayer::OnFrame() {
         case Phase::Wrecked: {
             auto* screen = DrivingSceneCanvasController::Instance();
             const bool offered =
-                screen && screen->ContinuePanel && screen->ContinuePanel->activeSelf();
+                screen && screen->continueGamePanel && screen->continueGamePanel->activeSelf();
             const bool summed = screen && screen->LegacyBustedPanel &&
                                 screen->LegacyBustedPanel->gameObject().activeInHierarchy();
             if (!offered && !summed && phaseClock_ < kOfferWait)
                 return;
-            how_ = car && !car->isCarWrecked ? std::string("not busted")
-                   : cause_.empty()          ? std::string("wrecked")
-                                             : "wrecked by " + cause_;
+            how_ = notBusted_       ? std::string("not busted")
+                   : cause_.empty() ? std::string("wrecked")
+                                    : "wrecked by " + cause_;
             // The offer is declined as by a player who lets its countdown run out.
             if (offered)
                 screen->ContinueTimerRanOut();

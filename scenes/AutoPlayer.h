@@ -82,11 +82,12 @@ private:
     float runSeconds_ = 0.0f;  // game seconds
     float slowMotion_ = 0.0f;  // real seconds below full speed
     int hits_ = 0;
-    int carsHit_ = 0;    // traffic cars the run wrecked, as the driving screen counts them
-    int coins_ = 0;      // coins the run collected
-    std::string cause_;  // what the car ran into when it was wrecked
-    std::string how_;    // how the run ended, once it has
-    std::string job_;    // the story run's job and its end, once the run has ended
+    int carsHit_ = 0;         // traffic cars the run wrecked, as the driving screen counts them
+    int coins_ = 0;           // coins the run collected
+    std::string cause_;       // what the car ran into when it was wrecked
+    std::string how_;         // how the run ended, once it has
+    bool notBusted_ = false;  // the run ended without a wreck
+    std::string job_;         // the story run's job and its end, once the run has ended
     uint64_t lastHitFrame_ = UINT64_MAX;
     float laneX_ = 0.0f;
     AutoPlayDriver driver_;

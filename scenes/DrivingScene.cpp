@@ -42,6 +42,7 @@
 #include "road/player/VehicleController.h"
 #include "scenes/AudioTemplates.h"
 #include "scenes/DrivingWidgets.h"
+#include "scenes/EndOfRunInterface.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/PoliceTemplates.h"
 #include "scenes/RoadTemplates.h"
@@ -334,12 +335,7 @@ void BuildInterface(zx::Engine& engine) {
     loading.gameObject().SetActive(false);
     screen.LoadingPanel = &loading.gameObject();
 
-    zx::RectTransform& offer =
-        Element(engine, panel, "ContinuePanel", {0.5f, 0.5f}, {}, {900.0f, 400.0f});
-    Image(offer.gameObject(), zx::Color(0.05f, 0.05f, 0.1f, 0.85f), true);
-    Label(Child(engine, offer.gameObject(), "Label"), "Continue?", 72);
-    offer.gameObject().SetActive(false);
-    screen.ContinuePanel = &offer.gameObject();
+    BuildEndOfRunInterface(engine, panel, screen);
 
     // The pregame: the powerup panel across the lower middle, home and car-store buttons in
     // the upper corners, all hidden until the pregame shows them.

@@ -109,6 +109,8 @@ void DrivingSceneCanvasController::OnFrame() {
         GameManager::PreciseScore() = 0.0f;
         gameOver = false;
     }
+    if (!controller)
+        controller = VehicleController::Instance();
     coins = std::max(Preferences::GetInt(Preferences::Keys::Coins), 0);
     if (ScoreUiFont)
         ScoreUiFont->text = std::to_string(GameManager::Score());
@@ -626,23 +628,6 @@ void DrivingSceneCanvasController::FlashRedOverlay() {
 
 void DrivingSceneCanvasController::WaitAndShowContinueScreen(bool busted) {
     Extensions::WaitAndDo(*this, 1.0f, [this, busted] { ShowContinueScreen(busted); });
-}
-
-void DrivingSceneCanvasController::RestartScene() {
-    GameManager& manager = GameManager::Instance();
-    manager.DestroyAllAutonomousVehicles();
-    manager.DestroyAllTrains();
-    manager.DestroyAllBarriers();
-}
-
-void DrivingSceneCanvasController::ShowContinueScreen(bool busted) {
-    busted_ = busted;
-    const int score = GameManager::Score();
-    if (score >= Preferences::GetInt(Preferences::Keys::BestScore))
-        GameManager::Instance().ReportHighscore(score);
-    if (Audio* audio = Audio::Instance())
-        audio->PlayContinuePoliceSounds();
-    SetActive(ContinuePanel, true);
 }
 
 bool DrivingSceneCanvasController::HaveCarToUnlock() {

@@ -14,6 +14,7 @@
 #include "screen/IDrivingScreen.h"
 
 namespace zx {
+class Button;
 class Text;
 class UIImage;
 }  // namespace zx
@@ -36,6 +37,8 @@ class OnlyShowOnChase;
 class PregamePowerupPanel;
 class Powerup;
 class fireBtn;
+class UICountdown;
+class VehicleController;
 
 /// The controller of the driving scene's interface: the run's start, score and coins, the
 /// buttons under the finger, the bomb and health displays, the continue offer. Reached as
@@ -123,7 +126,7 @@ public:
     zx::Ref<zx::GameObject> HomeButton;
     /// The pulse of the car-store button, the first time it shows.
     zx::Ref<GrowAndShrinkUIElement> CarStoreButtonGrower;
-    zx::Ref<zx::GameObject> ContinuePanel;
+    zx::Ref<zx::GameObject> continueGamePanel;
     /// Shown by the end-of-run panel's card-draw exit.
     zx::Ref<zx::GameObject> TransitionToCardWinning;
     /// The red damage overlay.
@@ -291,8 +294,86 @@ public:
     /// The crash's return: half a real second, black, engine start, half a second, the car
     /// resumes and the road fades in; post runs once it has.
     zx::Routine RepositionVehicleAfterTutorialCrashAndFadeIntoScene(std::function<void()> post);
-    /// One frame later the car continues at its start with movement and traffic restarted.
+    // The continue offer, the respawn, the busted screen and the exits.
+    /// The player's car last found; looked up each frame while missing.
+    zx::Ref<VehicleController> controller;
+    /// The stored best score as it was before this run's report.
+    int UnupdatedBestScore = 0;
+    /// The last continue screen found a score at least equal to the stored best.
+    bool shouldShowHighscore = false;
+    /// A continue was offered in this run; cleared only at scene start.
+    bool wasOfferdToContinue = false;
+    /// A continue was taken by video or for free.
+    bool didWatchAd = false;
+    /// A replay is under way.
+    bool restartingGame = false;
+    /// A share screenshot was taken and its follow-up is pending.
+    bool pendingBraggingReward = false;
+    /// The HUD's root, and the dimming filter under the HUD or under the continue panel.
+    zx::Ref<zx::GameObject> GameplayHud;
+    zx::Ref<zx::GameObject> GameplayFilter;
+    /// The continue offer's buttons and parts.
+    zx::Ref<zx::Button> ContinueWithVideo;
+    zx::Ref<zx::Button> ContinueWithCoins;
+    zx::Ref<zx::Button> ContinueForFree;
+    zx::Ref<Zandrix::UICountdown> ContinueCounter;
+    zx::Ref<zx::Button> GiveUpButton;
+    zx::Ref<zx::GameObject> ContinueScreenQuitButton;
+    zx::Ref<zx::GameObject> ContinueTutorialPanel;
+    zx::Ref<zx::GameObject> OnboardingContinueScreenElements;
+    zx::Ref<zx::Button> continuePlayingButton;
+    zx::Ref<zx::GameObject> continuePlayingPanel;
+    /// Shown when the continue video could not be shown.
+    zx::Ref<zx::GameObject> adNotAvailableMessageBox;
+    /// The first-time variant of the end-of-run panel.
+    zx::Ref<zx::GameObject> FirstTimeBustedScreenElements;
+    /// The end score the panel counts up.
+    zx::Ref<zx::Text> endScoreText;
+    /// Covers shown before leaving for the win-a-car and free-cash scenes.
+    zx::Ref<zx::GameObject> TransitionToWinACar;
+    zx::Ref<zx::GameObject> TransitionToFreeCash;
+    /// The end-of-run panel's free-cash countdown.
+    zx::RoutineHandle freeCashGiftTimeDecrementCoroutine;
+
+    /// The five elements hidden together: free, video and coins buttons, give-up, tutorial panel.
+    void HideContinueElements();
+    void MoveHUDFilterToBottomOfContinuePanel();
+    void MoveHUDFilterBackToHUDPanel();
+    void ContinueScreenContinueForCashButtonHandler();
+    void ContinueScreenContinueForAdOrForFreeButtonHandler();
+    /// The box's button: box, panel and offer go, then the busted screen unless the run is over.
+    void notWatchedAdSinceNotAvailable();
+    /// The video failed: sounds back, the box shows, the car is quit at time scale 1.
+    void addWasNotSuccessfull() override;
+    void addWasWatchedSuccessfully(bool freeFirstTime);
+    void FadeInAndOutForCarChange(bool shouldApplyNormalTimestep);
+    /// Behind the black screen: the road cleared, a police car built, heat + 1, then the fade in.
+    zx::Routine TurnOnEngineWaitAndFadeIntoScene(bool isPolice);
+    /// The old car and the traffic go; a police car (isPolice) is built a physics step later.
+    zx::Routine InitPlayerVehicle(bool isPolice);
+    /// At least a frame later, once a live car other than the one replaced is taken: mass,
+    /// continue, sounds, movement and distance score.
     zx::Routine WaitAndResumePlaying(bool shouldApplyNormalTimescale);
+    /// Destroys every briefcase of the scene.
+    void DeleteAllBriefcases();
+
+    void ShowBustedScreen(bool busted);
+    void setGameOver();
+    /// Hands over to the end-of-run panel (or its first-time variant).
+    void ShowBustedPanel();
+    bool ShouldShowHighscore() override;
+    /// Counts endScoreText from 0 to the score in 0.5 s of game time, then post.
+    zx::Routine CountScore(std::function<void()> post);
+    void Replay();
+    void GoToStartMenu() override;
+    void carStore();
+    void Settings();
+    void WinAPrizeButtonHandler();
+    void freeCashGift();
+    void Exit();
+    void LeaveMainScene() override;
+    void earnCoinsFromAd() override;
+    void EarnCoinsFromBragging() override;
 
     /// Registers as Instance and takes over the tutorial-video events.
     void OnCreate() override;
@@ -319,6 +400,8 @@ private:
     bool busted_ = false;
     /// After a tutorial crash: the count back to the current stage's number when above it.
     void RewindTutorialCounter();
+    /// The old car is going and its successor not built yet.
+    bool replacingCar_ = false;
 };
 
 }  // namespace Zandrix

@@ -4,8 +4,8 @@
 namespace Zandrix {
 
 void DrivingSceneCanvasController::ContinueTimerRanOut() {
-    if (ContinuePanel)
-        ContinuePanel->SetActive(false);
+    if (continueGamePanel && continueGamePanel->activeInHierarchy())
+        ShowBustedScreen(true);
 }
 
 }  // namespace Zandrix

@@ -308,14 +308,6 @@ zx::Routine DrivingSceneCanvasController::RepositionVehicleAfterTutorialCrashAnd
     Bus::Instance().FadeIntoScene(std::move(post));
 }
 
-zx::Routine DrivingSceneCanvasController::WaitAndResumePlaying(bool shouldApplyNormalTimescale) {
-    co_await zx::NextFrame{};
-    Audio::ResumeAllSounds();
-    GameManager::Instance().StartMovement(shouldApplyNormalTimescale);
-    if (VehicleController* car = VehicleController::Instance())
-        car->StartRegisteringTravelledDistance();
-}
-
 void DrivingSceneCanvasController::RewindTutorialCounter() {
     // A crash in the first stage or between two stages leaves the count at the current stage's
     // number; above it, it goes back so that the stage's prompt fades in again.

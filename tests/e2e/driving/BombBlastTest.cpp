@@ -18,6 +18,7 @@
 #include "progression/SurviveJob.h"
 #include "progression/WithoutBombsJobRestriction.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "screen/LegacyBustedPanel.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -90,7 +91,8 @@ TEST_F(BombBlastTest, AOneBlastJobEndsWithTheCarDrivingOffAndTheRunEndingNotBust
     EXPECT_FALSE(scene.car->isCarWrecked);
     EXPECT_EQ(scene.car->carRigidbody->mass(), mass);
     Frames(70);
-    EXPECT_TRUE(screen->ContinuePanel->activeSelf()) << "the run's end offer";
+    // A new player is offered no continue: the end-of-run panel comes at once.
+    EXPECT_TRUE(screen->LegacyBustedPanel->gameObject().activeSelf()) << "the run's end";
 }
 
 TEST_F(BombBlastTest, ABombFiredWithoutBombsFailsTheJobThoughItHitsNothing) {

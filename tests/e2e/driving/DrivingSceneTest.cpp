@@ -17,6 +17,7 @@
 #include "road/camera/CameraZoom.h"
 #include "road/player/VehicleController.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "screen/LegacyBustedPanel.h"
 #include "support/EngineTest.h"
 #include "traffic/HeatLevelManager.h"
 
@@ -107,11 +108,12 @@ TEST_F(DrivingSceneTest, AStartOfWallAheadWrecksTheCarOnceAndStopsTheRoad) {
     EXPECT_EQ(engine->FindAllOfType<Zandrix::LaneSpawn>().size(), 10u)
         << "the stopped traffic director keeps its lane rows";
 
-    // The continue offer opens a second of game time after the wreck.
+    // A second of game time after the wreck the run ends: a new player is offered no continue.
     auto* screen = Zandrix::DrivingSceneCanvasController::Instance();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->ContinuePanel);
-    EXPECT_TRUE(screen->ContinuePanel->activeSelf());
+    ASSERT_TRUE(screen->LegacyBustedPanel);
+    EXPECT_TRUE(screen->LegacyBustedPanel->gameObject().activeSelf());
+    EXPECT_FALSE(screen->continueGamePanel->activeSelf());
 }
 
 TEST_F(DrivingSceneTest, DecliningTheContinueKeepsTheCarWreckedWithoutASecondWreck) {

@@ -171,8 +171,8 @@ TEST_F(BannerTest, HideSlidesOnlyTheLatestBannerUpAndOutInHalfASecond) {
 }
 
 TEST_F(BannerTest, TheCountdownShowsItsWholeSecondsLeftThenZeroForATenthAndRunsOut) {
-    zx::GameObject& panel = Child(canvas, "ContinuePanel");
-    screen.ContinuePanel = &panel;
+    zx::GameObject& panel = Child(canvas, "continueGamePanel");
+    screen.continueGamePanel = &panel;
     zx::GameObject& counter = Child(panel, "ContinueCounter");
     counter.SetActive(false);
     auto& countdown = counter.AddComponent<Zandrix::UICountdown>();
