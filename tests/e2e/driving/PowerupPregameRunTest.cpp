@@ -16,6 +16,7 @@
 #include "progression/JobManager.h"
 #include "progression/PowerupCompendium.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "screen/Message.h"
 #include "screen/PowerupButtonChargesWidget.h"
 #include "screen/PowerupButtonTimerWidget.h"
 #include "screen/PregamePowerupButton.h"
@@ -101,6 +102,25 @@ TEST_F(PowerupPregameRunTest, ThePregameShowsTheChoiceStoresTapsAndTheFirstTouch
     EXPECT_EQ(saved[4]->Charges, 0) << "free use spends nothing";
     EXPECT_FALSE(panel->isShowing);
     EXPECT_TRUE(panel->PregamePowerupButtons.empty()) << "faded out";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArcadeBannerRunTest, AnArcadeRunsBannerListsTheObjectives) {
+    zx::LogCapture log;
+    auto engine = std::make_unique<zx::Engine>();
+    drivingtest::SetUpDrivingGame(*engine);
+    Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsOnBoardingFinished, true);
+    Zandrix::Preferences::SetHasGreetedCharacterOnArcadeMode(true);
+    Zandrix::GameManager::Mode() = Zandrix::GameplayMode::Arcade;
+    engine->LoadScene(Zandrix::kDrivingSceneName);
+    engine->RunFrames(60, 1.0f / 60.0f);
+    Zandrix::Message* banner = Zandrix::Message::message().Get();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->Content->text,
+              "Score 1000 = 1 boost card\nScore 5000 = 3 boost cards\nScore 10000 = 5 boost cards");
 }
 
 }  // namespace
