@@ -24,4 +24,20 @@ inline void ClickAt(zx::Engine& engine, int x, int y, int framesAfter) {
     engine.RunFrames(framesAfter, 1.0f / 60.0f);
 }
 
+/// The back key in a real window: Escape pressed for one frame, released, then framesAfter
+/// frames of 1/60 s.
+inline void PressEscape(zx::Engine& engine, int framesAfter) {
+    SDL_Event e{};
+    e.key.keysym.sym = SDLK_ESCAPE;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    EXPECT_EQ(SDL_PushEvent(&e), 1);
+    engine.RunFrames(1, 1.0f / 60.0f);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    EXPECT_EQ(SDL_PushEvent(&e), 1);
+    engine.RunFrames(framesAfter, 1.0f / 60.0f);
+}
+
 }  // namespace zxtest

@@ -1,6 +1,5 @@
 // The pregame powerup row in a window, from the seeded store and compendium file: real mouse
 // taps on the real buttons, the boxes' colours and glow measured on the screen.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -70,19 +69,6 @@ protected:
         zxtest::ClickAt(*engine, static_cast<int>(r.center().x),
                         height - static_cast<int>(r.center().y), 10);
     }
-    void Escape() {
-        SDL_Event e{};
-        e.key.keysym.sym = SDLK_ESCAPE;
-        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
-        Frames(1);
-        e.type = SDL_KEYUP;
-        e.key.state = SDL_RELEASED;
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
-        Frames(30);
-    }
 };
 
 TEST_F(PowerupPanelWindowTest, ActiveBoxesGlowAndTapsSwitchThemAndOpenTheLockedPopup) {
@@ -129,7 +115,7 @@ TEST_F(PowerupPanelWindowTest, ActiveBoxesGlowAndTapsSwitchThemAndOpenTheLockedP
     EXPECT_GT(arch.r, 150);
     EXPECT_LT(arch.g, 90);
 
-    Escape();
+    zxtest::PressEscape(*engine, 30);
     EXPECT_EQ(engine->FindFirstOfType<Zandrix::UnlockPowerupPopup>(), nullptr);
     std::printf("screenshots: powerup_panel.png, powerup_locked_popup.png\n");
 }
