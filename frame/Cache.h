@@ -34,6 +34,11 @@ public:
     /// Reads the saved copy into the compendium when there is one; otherwise writes the
     /// default compendium as the saved copy and leaves the compendium as it is.
     void SyncCompendium(Zandrix::PowerupCompendium& compendium);
+    /// The live compendium as it stands, without the onboarding reset or a store read: for
+    /// readers called every frame. Null before the first read.
+    const Zandrix::PowerupCompendium* LoadedPowerupCompendium() const {
+        return powerupCompendium.get();
+    }
     /// SyncCompendium of the live compendium.
     void LoadCompendiums();
     /// The default compendium, or null when it is missing.

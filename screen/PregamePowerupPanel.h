@@ -59,7 +59,12 @@ public:
     /// effects: allocates nothing, reads no file.
     template <class T>
     bool IsPowerupTypeActive() const {
-        for (const auto& powerup : *Cache::Instance().PowerupCompendium()->Powerups)
+        // The live list as the last full read left it: no store read, no reset, every frame.
+        Cache& cache = Cache::Instance();
+        const PowerupCompendium* live = cache.LoadedPowerupCompendium();
+        if (!live)
+            live = cache.PowerupCompendium().get();
+        for (const auto& powerup : *live->Powerups)
             if (powerup && powerup->Active && powerup->IsOfPowerupType<T>())
                 return true;
         return false;
