@@ -44,5 +44,6 @@ void AddPropRecipes(std::vector<SpriteRecipe>& out);
 void AddItemRecipes(std::vector<SpriteRecipe>& out);
 void AddInterfaceRecipes(std::vector<SpriteRecipe>& out);
 void AddEffectSpriteRecipes(std::vector<SpriteRecipe>& out);
+void AddPowerupRecipes(std::vector<SpriteRecipe>& out);
 
 }  // namespace Zandrix::Art

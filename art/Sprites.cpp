@@ -22,6 +22,7 @@ const std::vector<SpriteRecipe>& Recipes() {
         AddItemRecipes(r);
         AddInterfaceRecipes(r);
         AddEffectSpriteRecipes(r);
+        AddPowerupRecipes(r);
         return r;
     }();
     return recipes;

@@ -40,7 +40,7 @@ struct PickupScene {
         auto& panel = engine.CreateObject("Powerups").AddComponent<Zandrix::PregamePowerupPanel>();
         auto magnet = std::make_shared<Zandrix::BombMagnetPowerup>();
         magnet->Active = true;
-        Zandrix::Cache::PowerupCompendium()->Powerups->push_back(magnet);
+        Zandrix::Cache::Instance().PowerupCompendium()->Powerups->push_back(magnet);
         if (screen)
             screen->PregamePowerupPanel = &panel;
         if (auto* car = Zandrix::VehicleController::Instance())

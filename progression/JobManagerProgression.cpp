@@ -40,7 +40,7 @@ void Unlock(Powerup& powerup) {
     powerup.IsUnlocked = true;
     powerup.Charges = 10;
     powerup.Active = true;
-    if (const auto compendium = Cache::PowerupCompendium())
+    if (const auto compendium = Cache::Instance().PowerupCompendium())
         compendium->SaveToFile();
 }
 

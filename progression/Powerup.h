@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -31,7 +32,8 @@ public:
 
     /// Writes the stored fields in order, then "$type".
     void WriteJson(zx::JsonWriter& writer) const;
-    /// Fills the stored fields from the members of an object (missing ones read zero).
+    /// Fills the stored fields from the members of an object (missing ones read zero). An
+    /// expiry that is no date reads as the earliest date, with a logged warning.
     void ReadJson(zx::JsonReader& members);
 
     /// The player may use it.
@@ -51,6 +53,11 @@ public:
 
     /// The local clock is before infiniteChargesExpiryDate: used without spending charges.
     bool HasInfiniteCharges() const;
+    /// infiniteChargesExpiryDate minus now (negative once expired), in microseconds.
+    std::chrono::microseconds GetTimeLeftTillExpiryDate() const;
+    /// Adds timeExtension to the free use, counted from the expiry while it runs, else from
+    /// now, and saves the live compendium.
+    void ExtendInfiniteChargesExpiryDate(std::chrono::microseconds timeExtension);
 };
 
 /// Hits do no damage while the shield is up.

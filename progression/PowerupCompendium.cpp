@@ -4,7 +4,7 @@
 #include "engine/platform/JsonKinds.h"
 #include "engine/platform/JsonReader.h"
 #include "engine/platform/JsonWriter.h"
-#include "frame/ContentFiles.h"
+#include "frame/Cache.h"
 #include "frame/SerializationPaths.h"
 
 namespace Zandrix {
@@ -44,27 +44,42 @@ std::string PowerupCompendium::Serialize() const {
     return w.text();
 }
 
+std::optional<PowerupCompendium::PowerupList> PowerupCompendium::Parse(std::string_view text,
+                                                                       std::string* why) {
+    std::string reason;
+    auto fail = [&](std::string r) -> std::optional<PowerupList> {
+        if (why)
+            *why = std::move(r);
+        return std::nullopt;
+    };
+    std::optional<zx::Json> json = zx::ParseJson(text, &reason);
+    if (!json)
+        return fail(reason);
+    if (!json->is_array())
+        return fail("not a list");
+    PowerupList list;
+    for (const zx::Json& element : *json) {
+        std::unique_ptr<Powerup> powerup = PowerupKinds().Read(element, &reason);
+        if (!powerup)
+            return fail(reason);
+        list.push_back(std::move(powerup));
+    }
+    return list;
+}
+
+std::string PowerupCompendium::Check(std::string_view text) {
+    std::string why;
+    return Parse(text, &why) ? std::string() : why;
+}
+
 bool PowerupCompendium::Deserialize(const std::string& content) {
     std::string why;
-    auto fail = [&]() {
+    std::optional<PowerupList> list = Parse(content, &why);
+    if (!list) {
         zx::Log::Warning("Could not read " + DisplayText() + ": " + why);
         return false;
-    };
-    std::optional<zx::Json> json = zx::ParseJson(content, &why);
-    if (!json)
-        return fail();
-    if (!json->is_array()) {
-        why = "not a list";
-        return fail();
     }
-    auto list = std::make_shared<PowerupList>();
-    for (const zx::Json& element : *json) {
-        std::unique_ptr<Powerup> powerup = PowerupKinds().Read(element, &why);
-        if (!powerup)
-            return fail();
-        list->push_back(std::move(powerup));
-    }
-    Powerups = std::move(list);
+    Powerups = std::make_shared<PowerupList>(std::move(*list));
     return true;
 }
 
@@ -84,8 +99,16 @@ void PowerupCompendium::Reset(const PowerupCompendium* defaultCompendium) {
     Powerups = defaultCompendium->Powerups;
 }
 
+void PowerupCompendium::ResetToDefaultCompendium() {
+    if (const auto builtIn =
+            ResourceKind<PowerupCompendium>::Load(Cache::kDefaultPowerupCompendium))
+        Powerups = builtIn->Powerups;
+    else
+        zx::Log::Error("No default powerup compendium to reset to");
+}
+
 bool PowerupCompendium::SaveToFile() const {
-    return ContentFiles::Save(*this);
+    return Cache::Instance().SaveSerialization(*this);
 }
 
 PowerupCompendium::PowerupList PowerupCompendium::UnlockedPowerups() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/ISerializableLibrary.h"
@@ -23,6 +25,11 @@ public:
     /// Replaces Powerups with the list the text holds; false, with a logged warning and the
     /// list kept, when the text does not read as a list of the five kinds.
     bool Deserialize(const std::string& content) override;
+    /// The list a compendium file holds, or nothing with the reason in why: the text must be
+    /// a JSON list of objects, each naming one of the five kinds in "$type".
+    static std::optional<PowerupList> Parse(std::string_view text, std::string* why = nullptr);
+    /// Why the text may not become a compendium, empty when it may.
+    static std::string Check(std::string_view text);
     std::string SerializedFilename() const override { return serializedFilename; }
     /// Content folder + SerializedFilename.
     std::string SerializedPath() const override;
@@ -32,7 +39,10 @@ public:
     /// Makes Powerups the default compendium's list object itself (not a copy); a missing
     /// default is an error.
     void Reset(const PowerupCompendium* defaultCompendium);
-    /// Saves the compendium to its file, pretty-printed.
+    /// Powerups = the list of the built-in "Default Powerup Compendium" (kept when there is
+    /// none).
+    void ResetToDefaultCompendium();
+    /// Saves the compendium to its file, pretty-printed, through the content cache.
     bool SaveToFile() const;
     /// The unlocked records, in list order.
     PowerupList UnlockedPowerups() const;

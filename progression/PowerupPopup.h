@@ -2,32 +2,29 @@
 
 #include <memory>
 
-#include "engine/ui/Text.h"
+#include "engine/core/Ref.h"
 #include "progression/Popup.h"
 #include "progression/Powerup.h"
 
 namespace zx {
-class Button;
-}
+class Text;
+class UIImage;
+}  // namespace zx
 
 namespace Zandrix {
 
-/// What the three powerup popups share: the powerup shown, its name as the title and a close
-/// button.
+/// What the three powerup popups share: the powerup's name as the title, its promo picture
+/// from the driving screen's icon map and its description.
 class PowerupPopup : public Popup {
 public:
-    /// Closes the popup.
-    zx::Ref<zx::Button> CloseButton;
+    zx::Ref<zx::UIImage> PowerupIconImage;
+    zx::Ref<zx::Text> PowerupDescription;
     /// The powerup shown.
     std::shared_ptr<Powerup> powerup;
 
-    /// Shows the powerup's name as the title.
-    void Initialize(std::shared_ptr<Powerup> shown) {
-        powerup = std::move(shown);
-        if (TitlePopup && powerup)
-            TitlePopup->text = powerup->Name;
-    }
-    void OnStart() override { CloseOn(CloseButton); }
+    /// Fills the title, the picture and the description. A kind missing from the icon map is
+    /// logged and leaves the picture as it is.
+    void Initialize(std::shared_ptr<Powerup> shown);
 };
 
 }  // namespace Zandrix

@@ -24,6 +24,7 @@ void RegisterBootScene(zx::Engine& engine) {
                                   ManagerTemplateNames::VehicleFactory,
                                   ManagerTemplateNames::PropSpawner,
                                   ManagerTemplateNames::HeatLevelManager,
+                                  ManagerTemplateNames::Cache,
                                   ManagerTemplateNames::JobManager,
                                   MenuTemplateNames::LoadingScreen};
         // Last in the scene, so the managers exist before the home scene is asked for.

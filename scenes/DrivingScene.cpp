@@ -45,6 +45,7 @@
 #include "scenes/EndOfRunInterface.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/PoliceTemplates.h"
+#include "scenes/PowerupPanelTemplates.h"
 #include "scenes/RoadTemplates.h"
 #include "scenes/StoryInterface.h"
 #include "scenes/TrafficTemplates.h"
@@ -341,7 +342,7 @@ void BuildInterface(zx::Engine& engine) {
     // the upper corners, all hidden until the pregame shows them.
     zx::RectTransform& powerups =
         Element(engine, panel, "PregamePowerupPanel", {0.5f, 0.35f}, {}, {900.0f, 180.0f});
-    screen.PregamePowerupPanel = &powerups.gameObject().AddComponent<PregamePowerupPanel>();
+    BuildPregamePowerupPanel(engine, screen, powerups.gameObject());
     powerups.gameObject().SetActive(false);
     zx::RectTransform& home =
         Element(engine, panel, "HomeButton", {0.0f, 1.0f}, {90.0f, -90.0f}, {110.0f, 110.0f});
@@ -422,6 +423,7 @@ void RegisterDrivingScene(zx::Engine& engine, std::shared_ptr<PlayableVehicleLib
     RegisterRoadTemplates(engine, *catalogue, MakePlayerCar);
     RegisterPoliceTemplates(engine);
     RegisterDrivingWidgetTemplates(engine);
+    RegisterPowerupButtonTemplate(engine);
     std::shared_ptr<PoliceVehicleLibrary> police = MakePoliceVehicleLibrary();
     const Traffic traffic{RegisterTrafficTemplates(engine, police.get()), police};
     engine.RegisterScene(kDrivingSceneName, kDrivingSceneBuildIndex, [&engine, catalogue, traffic] {

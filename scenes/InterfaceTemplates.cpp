@@ -191,22 +191,52 @@ void RegisterMessage(zx::Engine& engine) {
     });
 }
 
+// The powerup popups: the promo picture above the description, the kind's own controls below.
+void FillPowerupPopup(zx::Engine& engine, PowerupPopup& popup, PopupParts parts) {
+    auto& icon = Element(engine, parts.panel, "Powerup Icon", {0, 140}, {260, 260})
+                     .gameObject()
+                     .AddComponent<zx::UIImage>();
+    icon.raycastTarget = false;
+    popup.PowerupIconImage = &icon;
+    if (zx::Transform* description = parts.panel.transform().Find("Description")) {
+        auto* text = description->gameObject().GetComponent<zx::Text>();
+        auto* rect = description->gameObject().GetComponent<zx::RectTransform>();
+        rect->anchoredPosition = {0, -70};
+        rect->sizeDelta = {800, 130};
+        popup.PowerupDescription = text;
+    }
+}
+
+void RegisterPowerupPopups(zx::Engine& engine) {
+    RegisterPopup<UnlockPowerupPopup>(
+        engine, Names::UnlockPowerupPopup, "", "", "Close",
+        [&engine](UnlockPowerupPopup& popup, PopupParts parts) {
+            FillPowerupPopup(engine, popup, parts);
+            popup.CloseButton = &parts.answer;
+            popup.FinishJobToUnlockText =
+                &Label(engine, parts.panel, "Finish Job To Unlock", {0, -180}, {800, 70}, "", 48);
+            popup.FinishJobToUnlockText->color = zx::Color(1.0f, 0.8f, 0.2f);
+        });
+    RegisterPopup<BuyMorePowerupsPopup>(engine, Names::BuyMorePowerupsPopup, "", "", "Close",
+                                        [&engine](BuyMorePowerupsPopup& popup, PopupParts parts) {
+                                            FillPowerupPopup(engine, popup, parts);
+                                            popup.CloseButton = &parts.answer;
+                                            popup.WinBoostsButton = &CaptionButton(
+                                                engine, parts.panel, "Win Boosts Button", {0, -185},
+                                                {520, 120}, "UI_Button", "Win boosts");
+                                        });
+    RegisterPopup<ShowJobUnlockedPowerupPopup>(
+        engine, Names::ShowJobUnlockedPowerupPopup, "", "", "Try it out",
+        [&engine](ShowJobUnlockedPowerupPopup& popup, PopupParts parts) {
+            FillPowerupPopup(engine, popup, parts);
+            popup.TryOutPowerup = &parts.answer;
+        });
+}
+
 }  // namespace
 
 void RegisterInterfaceTemplates(zx::Engine& engine) {
-    RegisterClosingPopup<UnlockPowerupPopup>(engine, Names::UnlockPowerupPopup, "Unlock Powerup",
-                                             "Unlock this powerup for your runs.", "Close");
-    RegisterClosingPopup<BuyMorePowerupsPopup>(
-        engine, Names::BuyMorePowerupsPopup, "More Powerups",
-        "You have used up this powerup. Win more in arcade runs.", "Close");
-    RegisterPopup<ShowJobUnlockedPowerupPopup>(
-        engine, Names::ShowJobUnlockedPowerupPopup, "Powerup Unlocked!",
-        "Finishing that job unlocked a new powerup.", "Try it out",
-        [](ShowJobUnlockedPowerupPopup& popup, PopupParts parts) {
-            popup.TryOutPowerup = &parts.answer;
-            popup.PowerupDescription =
-                parts.panel.transform().GetChild(1).gameObject().GetComponent<zx::Text>();
-        });
+    RegisterPowerupPopups(engine);
     RegisterPopup<SurvivalModeUnlockedPopup>(
         engine, Names::UnlockSurvivalModePopup, "Arcade Mode Unlocked!",
         "Arcade runs are open: chase the high score.", "Keep driving",

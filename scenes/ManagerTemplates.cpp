@@ -1,6 +1,7 @@
 #include "scenes/ManagerTemplates.h"
 
 #include "engine/render/ParticleSystem.h"
+#include "frame/Cache.h"
 #include "frame/GameManager.h"
 #include "frame/UserInterfaceResources.h"
 #include "progression/JobManager.h"
@@ -92,6 +93,7 @@ void RegisterManagerTemplates(zx::Engine& engine,
     engine.RegisterTemplate(Names::VehicleFactory, [catalogue](zx::GameObject& root) {
         root.AddComponent<VehicleFactory>().VehicleLibrary = catalogue;
     });
+    engine.RegisterTemplate(Names::Cache, [](zx::GameObject& root) { root.AddComponent<Cache>(); });
 }
 
 }  // namespace Zandrix

@@ -16,6 +16,7 @@ inline constexpr const char* VehicleFactory = "VehicleFactory";
 inline constexpr const char* PropSpawner = "PropSpawner";
 inline constexpr const char* HeatLevelManager = "HeatLevelManager";
 inline constexpr const char* JobManager = "JobManager";
+inline constexpr const char* Cache = "Cache";
 inline constexpr const char* SpeedParticles = "Speed Particles";
 inline constexpr const char* SimpleExplosionParticles = "Simple Explosion Particles";
 inline constexpr const char* SuperbombExplosionParticles = "Superbomb Explosion Particles";

@@ -193,8 +193,10 @@ zx::Routine DrivingSceneCanvasController::ContinuallyTryToSkipCompletedJob() {
 
 void DrivingSceneCanvasController::Pause() {
     // Through Hide, so that the panel's end is not left waiting on a fade that never comes.
-    if (PregamePowerupPanel)
+    if (PregamePowerupPanel) {
         PregamePowerupPanel->Hide();
+        PregamePowerupPanel->gameObject().SetActive(false);
+    }
     StartRoutine([]() -> zx::Routine {
         co_await zx::NextFixedStep{};
         zx::Time::SetTimeScale(0.000001f);
@@ -493,7 +495,7 @@ void DrivingSceneCanvasController::collectedCoin(int coinsToAdd) {
     if (gameOver)
         return;
     const bool doubled =
-        PregamePowerupPanel && PregamePowerupPanel->IsPowerupTypeActive(PowerupType::CoinDoubler);
+        PregamePowerupPanel && PregamePowerupPanel->IsPowerupTypeActive<CoinDoublerPowerup>();
     if (CoinTokenGrower)
         CoinTokenGrower->ResetAndAnimate();
     const int added = doubled ? coinsToAdd * 2 : coinsToAdd;
@@ -515,7 +517,7 @@ void DrivingSceneCanvasController::IncrementContextualCoinCounter(zx::Vec2 scree
         return;
     DamageText& label = *plusOneObjects[0];
     const bool doubled =
-        PregamePowerupPanel && PregamePowerupPanel->IsPowerupTypeActive(PowerupType::CoinDoubler);
+        PregamePowerupPanel && PregamePowerupPanel->IsPowerupTypeActive<CoinDoublerPowerup>();
     const int n = doubled ? score * 2 : score;
     if (label.gameObject().activeSelf()) {
         if (label.Text) {

@@ -35,6 +35,7 @@ class LegacyBustedPanel;
 class Powerup;
 class OnlyShowOnChase;
 class PregamePowerupPanel;
+class PowerupIconSpriteHolder;
 class Powerup;
 class fireBtn;
 class UICountdown;
@@ -136,6 +137,8 @@ public:
     zx::Ref<GameplayMessages> gameplayMessages;
     zx::Ref<Zandrix::UIApproachingIndicatorOverseer> ApproachingIndicatorOverseer;
     zx::Ref<Zandrix::PregamePowerupPanel> PregamePowerupPanel;
+    /// The pictures of every powerup kind, for the pregame panel and the powerup popups.
+    zx::Ref<Zandrix::PowerupIconSpriteHolder> PowerupIconSpriteHolder;
     /// The chase vignette at the screen's edges; hidden when the busted panel shows.
     zx::Ref<Zandrix::OnlyShowOnChase> OnlyShowOnChase;
     /// The in-run job HUD.

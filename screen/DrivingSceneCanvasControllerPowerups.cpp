@@ -28,7 +28,7 @@ bool IsChosen(const PregamePowerupPanel* panel) {
 }  // namespace
 
 void DrivingSceneCanvasController::ApplyPowerups() {
-    const std::shared_ptr<PowerupCompendium> compendium = Cache::PowerupCompendium();
+    const std::shared_ptr<PowerupCompendium> compendium = Cache::Instance().PowerupCompendium();
     std::vector<std::shared_ptr<Powerup>> chosen;
     if (PregamePowerupPanel) {
         std::set<std::string> names;
@@ -121,7 +121,7 @@ zx::Routine DrivingSceneCanvasController::WaitDiscountingPopupTime(float duratio
 
 std::vector<std::shared_ptr<Powerup>> DrivingSceneCanvasController::GetLockedPowerups() const {
     std::vector<std::shared_ptr<Powerup>> locked;
-    for (const auto& powerup : *Cache::PowerupCompendium()->Powerups)
+    for (const auto& powerup : *Cache::Instance().PowerupCompendium()->Powerups)
         if (powerup && !powerup->IsUnlocked)
             locked.push_back(powerup);
     return locked;

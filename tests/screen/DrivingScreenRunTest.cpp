@@ -65,7 +65,7 @@ protected:
     void ChooseCoinDoubler() {
         auto doubler = std::make_shared<Zandrix::CoinDoublerPowerup>();
         doubler->Active = true;
-        Zandrix::Cache::PowerupCompendium()->Powerups->push_back(doubler);
+        Zandrix::Cache::Instance().PowerupCompendium()->Powerups->push_back(doubler);
     }
 
     void PressBack() {

@@ -62,7 +62,7 @@ TEST_F(DrivingScreenTest, CoinsAreStoredAndDoubledByTheCoinDoubler) {
     auto& panel = engine->CreateObject("Pregame").AddComponent<Zandrix::PregamePowerupPanel>();
     auto doubler = std::make_shared<Zandrix::CoinDoublerPowerup>();
     doubler->Active = true;
-    Zandrix::Cache::PowerupCompendium()->Powerups->push_back(doubler);
+    Zandrix::Cache::Instance().PowerupCompendium()->Powerups->push_back(doubler);
     screen.PregamePowerupPanel = &panel;
     screen.collectedCoin(5);
     EXPECT_EQ(screen.coins, 15);

@@ -136,7 +136,7 @@ TEST_F(GaugesTest, BombsPickedUpInQuickSuccessionAllReachBothWidgets) {
 }
 
 TEST_F(GaugesTest, FullSlotsUseTheSuperBombWhileItIsChosen) {
-    auto compendium = Zandrix::Cache::PowerupCompendium();
+    auto compendium = Zandrix::Cache::Instance().PowerupCompendium();
     auto superBomb = std::make_shared<Zandrix::SuperBombPowerup>();
     superBomb->Active = true;
     compendium->Powerups->push_back(superBomb);

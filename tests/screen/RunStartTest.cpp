@@ -31,7 +31,7 @@ protected:
         PlayerFixture::SetUp();
         panel = &engine->CreateObject("Pregame").AddComponent<Zandrix::PregamePowerupPanel>();
         screen->PregamePowerupPanel = panel;
-        compendium = Zandrix::Cache::PowerupCompendium();
+        compendium = Zandrix::Cache::Instance().PowerupCompendium();
         compendium->Powerups->clear();
     }
     template <class T>

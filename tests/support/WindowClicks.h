@@ -38,4 +38,20 @@ inline void ClickOnElement(zx::Engine& engine, const zx::GameObject& element, in
             window.height() - static_cast<int>((r.y + r.height / 2) * sy), framesAfter);
 }
 
+/// The back key in a real window: Escape pressed for one frame, released, then framesAfter
+/// frames of 1/60 s.
+inline void PressEscape(zx::Engine& engine, int framesAfter) {
+    SDL_Event e{};
+    e.key.keysym.sym = SDLK_ESCAPE;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    EXPECT_EQ(SDL_PushEvent(&e), 1);
+    engine.RunFrames(1, 1.0f / 60.0f);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    EXPECT_EQ(SDL_PushEvent(&e), 1);
+    engine.RunFrames(framesAfter, 1.0f / 60.0f);
+}
+
 }  // namespace zxtest

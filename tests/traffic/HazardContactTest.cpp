@@ -55,7 +55,7 @@ protected:
     }
 
     void ShieldUp() {
-        auto compendium = Zandrix::Cache::PowerupCompendium();
+        auto compendium = Zandrix::Cache::Instance().PowerupCompendium();
         auto shield = std::make_shared<Zandrix::ShieldDeflectorPowerup>();
         shield->Active = true;
         compendium->Powerups->push_back(shield);

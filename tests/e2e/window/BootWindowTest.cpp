@@ -30,19 +30,7 @@ protected:
     static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
     // A tap in the lower middle of the window.
     void Click() { zxtest::ClickAt(*engine, 270, 800, 3); }
-    void Escape() {
-        SDL_Event e{};
-        e.key.keysym.sym = SDLK_ESCAPE;
-        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        Push(e);
-        Frames(1);
-        e.type = SDL_KEYUP;
-        e.key.state = SDL_RELEASED;
-        Push(e);
-        Frames(3);
-    }
+    void Escape() { zxtest::PressEscape(*engine, 3); }
     zx::Window* window = nullptr;
 };
 

@@ -42,7 +42,7 @@ protected:
         auto& panel = engine->CreateObject("Powerups").AddComponent<Zandrix::PregamePowerupPanel>();
         auto magnet = std::make_shared<Zandrix::BombMagnetPowerup>();
         magnet->Active = true;
-        Zandrix::Cache::PowerupCompendium()->Powerups->push_back(magnet);
+        Zandrix::Cache::Instance().PowerupCompendium()->Powerups->push_back(magnet);
         screen->PregamePowerupPanel = &panel;
     }
 };

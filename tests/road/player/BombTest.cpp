@@ -119,7 +119,7 @@ TEST_F(BombTest, TheBlastRadiusFollowsTheModeTheToughnessAndTheSuperBomb) {
         float radius;
     };
     const float toughness = car->Stats.toughness;
-    auto compendium = Zandrix::Cache::PowerupCompendium();
+    auto compendium = Zandrix::Cache::Instance().PowerupCompendium();
     auto superBomb = std::make_shared<Zandrix::SuperBombPowerup>();
     compendium->Powerups->push_back(superBomb);
     auto& panel = engine->CreateObject("Panel").AddComponent<Zandrix::PregamePowerupPanel>();

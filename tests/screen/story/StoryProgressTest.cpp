@@ -25,7 +25,8 @@ using Zandrix::Preferences;
 // test's powerups, a pregame panel and a briefing on the screen.
 class ProgressTest : public storytest::StoryTest {
 protected:
-    std::shared_ptr<Zandrix::PowerupCompendium> compendium = Zandrix::Cache::PowerupCompendium();
+    std::shared_ptr<Zandrix::PowerupCompendium> compendium =
+        Zandrix::Cache::Instance().PowerupCompendium();
     int remainders = 0;
 
     ProgressTest() {
