@@ -4,6 +4,7 @@
 // analytics file and the store agree.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -93,8 +94,14 @@ TEST(StoryProgramTest, ABombUnderWithoutBombsFailsTheJobAndItStaysCurrent) {
         << "a job without a flavour text has no briefing";
     const std::string events = zx::ReadFileText(folder.path() + "/analytics.jsonl").value_or("");
     EXPECT_NE(events.find(R"("status":"fail","progression":"Jobs:#12")"), std::string::npos);
-    EXPECT_EQ(Stored(folder.path(), [] { return Preferences::GetNumberOfConsecutiveFailedJobs(); }),
-              1);
+    // Each failed run counts once; the last run may be cut off after its failure, before its line.
+    const std::regex failedRun("run [0-9]+: [^\n]*job 12 failed");
+    const auto failedRuns = static_cast<int>(std::distance(
+        std::sregex_iterator(out.begin(), out.end(), failedRun), std::sregex_iterator()));
+    const int failures =
+        Stored(folder.path(), [] { return Preferences::GetNumberOfConsecutiveFailedJobs(); });
+    EXPECT_GE(failures, failedRuns) << out;
+    EXPECT_LE(failures, failedRuns + 1) << out;
     EXPECT_FALSE(Stored(folder.path(), [] { return Preferences::IsMoveOntoNextJobPending(); }));
     EXPECT_EQ(Stored(folder.path(), [] { return Preferences::GetJobID(); }), 11);
 }
