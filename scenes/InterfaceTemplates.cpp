@@ -193,7 +193,7 @@ void RegisterMessage(zx::Engine& engine) {
 
 // The powerup popups: the promo picture above the description, the kind's own controls below.
 void FillPowerupPopup(zx::Engine& engine, PowerupPopup& popup, PopupParts parts) {
-    auto& icon = Element(engine, parts.panel, "Powerup Icon", {0, 140}, {260, 260})
+    auto& icon = UiElement(engine, parts.panel, "Powerup Icon", {0, 140}, {260, 260})
                      .gameObject()
                      .AddComponent<zx::UIImage>();
     icon.raycastTarget = false;
@@ -214,14 +214,14 @@ void RegisterPowerupPopups(zx::Engine& engine) {
             FillPowerupPopup(engine, popup, parts);
             popup.CloseButton = &parts.answer;
             popup.FinishJobToUnlockText =
-                &Label(engine, parts.panel, "Finish Job To Unlock", {0, -180}, {800, 70}, "", 48);
+                &UiLabel(engine, parts.panel, "Finish Job To Unlock", {0, -180}, {800, 70}, "", 48);
             popup.FinishJobToUnlockText->color = zx::Color(1.0f, 0.8f, 0.2f);
         });
     RegisterPopup<BuyMorePowerupsPopup>(engine, Names::BuyMorePowerupsPopup, "", "", "Close",
                                         [&engine](BuyMorePowerupsPopup& popup, PopupParts parts) {
                                             FillPowerupPopup(engine, popup, parts);
                                             popup.CloseButton = &parts.answer;
-                                            popup.WinBoostsButton = &CaptionButton(
+                                            popup.WinBoostsButton = &UiCaptionButton(
                                                 engine, parts.panel, "Win Boosts Button", {0, -185},
                                                 {520, 120}, "UI_Button", "Win boosts");
                                         });

@@ -355,7 +355,7 @@ zx::Routine DrivingSceneCanvasController::InitPlayerVehicle(bool isPolice) {
     co_await zx::NextFixedStep{};
     InitializeBombsGauge();
     showFingerIndicator({0.0f, 0.0f, 0.0f});
-    if (PregamePowerupPanel && PregamePowerupPanel->IsPowerupTypeActive(PowerupType::SuperTires))
+    if (PregamePowerupPanel && PregamePowerupPanel->IsPowerupTypeActive<SuperTiresPowerup>())
         if (VehicleController* car = VehicleController::Instance())
             car->ImproveTires();
 }
