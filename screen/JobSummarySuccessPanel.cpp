@@ -9,6 +9,7 @@
 #include "frame/Preferences.h"
 #include "frame/RewardedAdsWrapper.h"
 #include "progression/JobManager.h"
+#include "screen/DrivingSceneCanvasController.h"
 #include "screen/LegacyBustedPanel.h"
 
 namespace Zandrix {
@@ -150,6 +151,8 @@ void JobSummarySuccessPanel::ContinueToPostSummary() {
                 panel->ShowPostSummary();
         });
     }
+    if (DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance())
+        screen->ResetActivePowerups();
     SetShown(ResultLabel, false);
     SetShown(Reward, false);
     SetShown(WatchAdToDoubleJobRewardStripButton, false);

@@ -76,10 +76,14 @@ TEST(StoryProgramTest, TheFirstJobIsBriefedPlayedAndCompletedNotBusted) {
     EXPECT_EQ(beforeEnd.find(tap, tapped + 1), std::string::npos) << "one briefing";
     const std::string events = zx::ReadFileText(folder.path() + "/analytics.jsonl").value_or("");
     EXPECT_NE(events.find(R"("status":"complete","progression":"Jobs:#1")"), std::string::npos);
-    // The success is kept: the next job is stored, or its advance is pending.
-    EXPECT_TRUE(Stored(folder.path(), [] {
-        return Preferences::IsMoveOntoNextJobPending() || Preferences::GetJobID() == 1;
-    }));
+    // The end-of-run panel pays the reward and stores the next job: the next run plays job 2
+    // in this same process.
+    EXPECT_NE(events.find(R"("status":"start","progression":"Jobs:2")"), std::string::npos) << out;
+    EXPECT_GE(Stored(folder.path(), [] { return Preferences::GetJobID(); }), 1);
+    std::smatch wallet;
+    ASSERT_TRUE(std::regex_search(first, wallet, std::regex("coins ([0-9]+),")));
+    EXPECT_GE(Stored(folder.path(), [] { return Preferences::GetCoins(); }),
+              std::stoi(wallet[1].str()) + 100);
     EXPECT_EQ(Stored(folder.path(), [] { return Preferences::GetNumberOfConsecutiveFailedJobs(); }),
               0);
 }

@@ -1,7 +1,9 @@
 // The real driving scene, headless, without a content host: a saved job list makes its one job
 // current, the run start briefs it and a touch starts it. A five-second survive job is counted
 // on the HUD and completed (panel, cutscene, the run's end not busted); a destroy job with a
-// three-second limit fails alike; a rammed traffic car counts only for a job of its own type.
+// three-second limit fails alike; the end-of-run panel's summary pays the reward and its
+// continue stores the next job; a wrecked run fails its job once there; a rammed traffic car
+// counts only for a job of its own type.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Files.h"
 #include "engine/services/MemoryAnalytics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/Bus.h"
 #include "frame/GameManager.h"
@@ -24,6 +28,10 @@
 #include "road/LaneSpawn.h"
 #include "road/Road.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "screen/JobSummary.h"
+#include "screen/JobSummaryFailurePanel.h"
+#include "screen/JobSummarySuccessPanel.h"
+#include "screen/LegacyBustedPanel.h"
 #include "support/EngineTest.h"
 #include "traffic/AutonomousVehicle.h"
 #include "traffic/CarSpawner.h"
@@ -67,6 +75,15 @@ protected:
         director->start = false;
         director->RemoveAllCars();
         Zandrix::Bus::Instance().Wrecked += [this] { ++wrecks; };
+        Frames(1);
+    }
+    // A finger down on the button's middle for a frame, then up.
+    void Tap(const zx::GameObject& button) {
+        const zx::Rect r = button.GetComponent<zx::RectTransform>()->screenRect();
+        engine->GetSystem<zx::Input>().InjectTouchDown(
+            2, {r.x + 0.5f * r.width, r.y + 0.5f * r.height});
+        Frames(1);
+        engine->GetSystem<zx::Input>().InjectTouchUp(2);
         Frames(1);
     }
     std::string Counter() const {
@@ -139,6 +156,26 @@ TEST_F(JobEndRunTest, AFiveSecondSurviveJobIsCountedCompletedAndEndsTheRunNotBus
     EXPECT_EQ(car->carRigidbody->mass(), mass);
     EXPECT_FALSE(car->InvencibleMode);
     EXPECT_EQ(Preferences::GetNumberOfConsecutiveFailedJobs(), 0);
+
+    // The end-of-run panel's summary pays the reward and its continue stores the next job, in
+    // this process.
+    const int wallet = screen->coins;
+    const Zandrix::JobSummary& summary = *screen->LegacyBustedPanel->JobSummary;
+    const auto& success = *summary.SuccessPanel->GetComponent<Zandrix::JobSummarySuccessPanel>();
+    zx::GameObject& next = success.ContinueToPostSummaryStripButton->gameObject();
+    const float ended = zx::Time::time();
+    while (!next.activeInHierarchy() && zx::Time::time() < ended + 10.0f)
+        Frames(1);
+    ASSERT_TRUE(next.activeInHierarchy()) << "the success panel's continue";
+    EXPECT_FALSE(summary.FailurePanel->activeSelf());
+    EXPECT_EQ(Preferences::GetCoins(), wallet + 100);
+    EXPECT_EQ(screen->LegacyBustedPanel->Coins->text, std::to_string(wallet + 100));
+    EXPECT_EQ(Preferences::GetJobID(), 0) << "not before the continue";
+    Tap(next);
+    Frames(2);
+    EXPECT_EQ(Preferences::GetJobID(), 1);
+    EXPECT_FALSE(Preferences::IsMoveOntoNextJobPending());
+    EXPECT_EQ(Preferences::GetCoins(), wallet + 100) << "paid once";
 }
 
 TEST_F(JobEndRunTest, AThreeSecondLimitFailsADestroyJobAndEndsTheRunNotBusted) {
@@ -161,6 +198,37 @@ TEST_F(JobEndRunTest, AThreeSecondLimitFailsADestroyJobAndEndsTheRunNotBusted) {
         Frames(1);
     EXPECT_TRUE(car->onContinueScreen) << "the run ends";
     EXPECT_EQ(wrecks, 0) << "not busted";
+}
+
+TEST_F(JobEndRunTest, AWreckedRunFailsItsJobOnceOnTheEndOfRunPanel) {
+    StartRunOf(R"([{"timeToSurvive": 60, "reward": 100, "$type": "SurviveJob"}])");
+    Frames(30);
+    car->TakeDamage(100000);
+    // The continue offer is let run out.
+    const float wrecked = zx::Time::time();
+    const Zandrix::JobSummary& summary = *screen->LegacyBustedPanel->JobSummary;
+    const auto& failure = *summary.FailurePanel->GetComponent<Zandrix::JobSummaryFailurePanel>();
+    zx::GameObject& next = failure.ContinueToPostSummaryDiscreetButton->gameObject();
+    while (!next.activeInHierarchy() && zx::Time::time() < wrecked + 15.0f)
+        Frames(1);
+    ASSERT_TRUE(next.activeInHierarchy()) << "the summary's failure panel";
+    EXPECT_FALSE(summary.SuccessPanel->activeSelf());
+    EXPECT_EQ(wrecks, 1);
+    EXPECT_TRUE(SentJobOne(zx::ProgressionStatus::Fail));
+    Tap(next);
+    Frames(30);
+    EXPECT_FALSE(summary.FailurePanel->activeInHierarchy());
+    const auto& sent =
+        dynamic_cast<zx::MemoryAnalytics&>(zx::Services::Current().analytics()).events;
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                            [](const zx::AnalyticsEvent& e) {
+                                return e.kind == zx::AnalyticsKind::Progression &&
+                                       e.status == zx::ProgressionStatus::Fail;
+                            }),
+              1);
+    EXPECT_EQ(Preferences::GetNumberOfConsecutiveFailedJobs(), 1);
+    EXPECT_EQ(Preferences::GetJobID(), 0) << "the same job stays";
+    EXPECT_FALSE(Preferences::IsMoveOntoNextJobPending());
 }
 
 TEST_F(JobEndRunTest, ARammedTrafficCarCountsOnlyForAJobOfItsType) {
