@@ -294,6 +294,37 @@ void BuildFreeCash(zx::Engine& engine) {
     };
 }
 
+// A face-down card with its two glows lying under it, at its size until it is picked, and its
+// face hidden until it turns.
+RewardCard& AddCard(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
+                    zx::Vec2 size, std::string_view back, int captionSize, float faceSize) {
+    zx::GameObject& backGlow = UiPicture(engine, parent, "Backface Glow", at, size, "UI_Rounded",
+                                         zx::Color(1.0f, 0.95f, 0.6f, 0.5f))
+                                   .gameObject();
+    backGlow.transform().SetLocalScale({1.25f, 1.2f, 1.0f});
+    zx::GameObject& frontGlow = UiPicture(engine, parent, "Front Glow", at, size, "UI_Rounded",
+                                          zx::Color(1.0f, 0.85f, 0.2f, 0.8f))
+                                    .gameObject();
+    frontGlow.transform().SetLocalScale({1.12f, 1.08f, 1.0f});
+    for (zx::GameObject* glow : {&backGlow, &frontGlow})
+        glow->GetComponent<zx::UIImage>()->raycastTarget = false;
+    zx::Button& button = UiCaptionButton(engine, parent, name, at, size, back, "?", captionSize);
+    auto& glow = button.gameObject().AddComponent<CardGlow>();
+    glow.ScaleReferenceGameObject = &button.gameObject();
+    glow.FrontGlow = &frontGlow;
+    glow.BackfaceGlow = &backGlow;
+    glow.GlowGrowSpeed = 0.5f;
+    auto& card = button.gameObject().AddComponent<RewardCard>();
+    button.onClick.AddListener(card, [&card] { card.OnTap(); });
+    zx::UIImage& face =
+        UiPicture(engine, button.gameObject(), "Reward Quad", {}, {faceSize, faceSize}, "");
+    face.preserveAspect = true;
+    face.raycastTarget = false;
+    face.gameObject().SetActive(false);
+    card.rewardQuadGameObject = &face.gameObject();
+    return card;
+}
+
 void BuildWinACar(zx::Engine& engine) {
     zx::GameObject& root = engine.CreateObject(SceneNameOf(H::WinACar));
     root.AddComponent<AsyncSceneLoaderHub>().ScenesToPreload = {H::CarStore, H::Home};
@@ -322,32 +353,10 @@ void BuildWinACar(zx::Engine& engine) {
     const std::pair<const char*, float> places[] = {
         {"Left Card", -340.0f}, {"Center Card", 0.0f}, {"Right Card", 340.0f}};
     for (const auto& [name, x] : places) {
-        // The glows lie under the card, at its size until it is picked.
-        zx::GameObject& backGlow = ui.Picture(deck, "Backface Glow", {x, 0}, {300, 450},
-                                              "UI_Rounded", zx::Color(1.0f, 0.95f, 0.6f, 0.5f))
-                                       .gameObject();
-        backGlow.transform().SetLocalScale({1.25f, 1.2f, 1.0f});
-        zx::GameObject& frontGlow = ui.Picture(deck, "Front Glow", {x, 0}, {300, 450}, "UI_Rounded",
-                                               zx::Color(1.0f, 0.85f, 0.2f, 0.8f))
-                                        .gameObject();
-        frontGlow.transform().SetLocalScale({1.12f, 1.08f, 1.0f});
-        for (zx::GameObject* glow : {&backGlow, &frontGlow})
-            glow->GetComponent<zx::UIImage>()->raycastTarget = false;
-        zx::Button& back = ui.Button(deck, name, {x, 0}, {300, 450}, "UI_ButtonGrey", "?");
-        auto& glow = back.gameObject().AddComponent<CardGlow>();
-        glow.ScaleReferenceGameObject = &back.gameObject();
-        glow.FrontGlow = &frontGlow;
-        glow.BackfaceGlow = &backGlow;
-        glow.GlowGrowSpeed = 0.5f;
-        auto& card = back.gameObject().AddComponent<RewardCard>();
+        RewardCard& card =
+            AddCard(engine, deck, name, {x, 0}, {300, 450}, "UI_ButtonGrey", 48, 260.0f);
         card.cardEventDispatcher = &dispatcher;
-        back.onClick.AddListener(card, [&card] { card.OnTap(); });
-        zx::UIImage& face = ui.Picture(back.gameObject(), "Reward Quad", {}, {260, 260}, "");
-        face.preserveAspect = true;
-        face.raycastTarget = false;
-        face.gameObject().SetActive(false);
-        card.rewardQuadGameObject = &face.gameObject();
-        croupier.CardMaterials.push_back(back.GetComponent<zx::UIImage>());
+        croupier.CardMaterials.push_back(card.GetComponent<zx::UIImage>());
     }
 
     zx::GameObject& post = ui.Element(c, "Post Picking Screen", {0, -600}, {900, 300}).gameObject();
@@ -366,29 +375,7 @@ void BuildArcadeCard(zx::Engine& engine, zx::GameObject& root) {
     auto& holder = root.AddComponent<zx::RectTransform>();
     holder.anchoredPosition = {0, 40};
     holder.sizeDelta = {360, 540};
-    zx::GameObject& backGlow = UiPicture(engine, root, "Backface Glow", {}, {360, 540},
-                                         "UI_Rounded", zx::Color(1.0f, 0.95f, 0.6f, 0.5f))
-                                   .gameObject();
-    backGlow.transform().SetLocalScale({1.25f, 1.2f, 1.0f});
-    zx::GameObject& frontGlow = UiPicture(engine, root, "Front Glow", {}, {360, 540}, "UI_Rounded",
-                                          zx::Color(1.0f, 0.85f, 0.2f, 0.8f))
-                                    .gameObject();
-    frontGlow.transform().SetLocalScale({1.12f, 1.08f, 1.0f});
-    for (zx::GameObject* glow : {&backGlow, &frontGlow})
-        glow->GetComponent<zx::UIImage>()->raycastTarget = false;
-    zx::Button& back = UiCaptionButton(engine, root, "Card", {}, {360, 540}, "UI_Button", "?", 96);
-    auto& glow = back.gameObject().AddComponent<CardGlow>();
-    glow.ScaleReferenceGameObject = &back.gameObject();
-    glow.FrontGlow = &frontGlow;
-    glow.BackfaceGlow = &backGlow;
-    glow.GlowGrowSpeed = 0.5f;
-    auto& card = back.gameObject().AddComponent<RewardCard>();
-    back.onClick.AddListener(card, [&card] { card.OnTap(); });
-    zx::UIImage& face = UiPicture(engine, back.gameObject(), "Reward Quad", {}, {280, 280}, "");
-    face.preserveAspect = true;
-    face.raycastTarget = false;
-    face.gameObject().SetActive(false);
-    card.rewardQuadGameObject = &face.gameObject();
+    AddCard(engine, root, "Card", {}, {360, 540}, "UI_Button", 96, 280.0f);
 }
 
 void BuildArcadeDeck(zx::Engine& engine) {
