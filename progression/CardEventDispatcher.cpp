@@ -12,6 +12,8 @@ namespace Zandrix {
 
 void CardEventDispatcher::OnStart() {
     zx::Time::SetTimeScale(1.0f);
+    if (!DealsCars)
+        return;
     PlayableVehicleLibrary* library = GameManager::Instance().VehicleLibrary.get();
     if (!library) {
         dealingError = "no car catalogue";

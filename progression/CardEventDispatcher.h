@@ -26,6 +26,9 @@ public:
     zx::AudioSource* CardRevealAudioSource = nullptr;
     /// The cars dealt to the left, centre and right card (null until dealt).
     std::array<const PlayableVehicleData*, 3> cards{};
+    /// Whether the cards win cars; a deck whose dealer grants other prizes deals none and so
+    /// cannot fail for want of a locked car.
+    bool DealsCars = true;
     /// The dealing failed (no locked car left): why.
     std::string dealingError;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "progression/CardEventDispatcher.h"
 #include "progression/CardGlow.h"
@@ -20,8 +21,10 @@ void RewardCard::OnStart() {
 
 void RewardCard::OnTap() {
     CardEventDispatcher* dispatcher = cardEventDispatcher;
-    if (!dispatcher || dispatcher->HasPickedCard)
+    // A turned card waiting to leave a deck is no new pick.
+    if (!dispatcher || dispatcher->HasPickedCard || picked_)
         return;
+    picked_ = true;
     if (dispatcher->CardPickingAudioSource)
         dispatcher->CardPickingAudioSource->Play();
     dispatcher->HasPickedCard = true;
@@ -89,9 +92,16 @@ zx::Routine RewardCard::Flip() {
 }
 
 zx::Routine RewardCard::SlideOut() {
+    // An interface card is placed by its rectangle.
+    auto* rect = GetComponent<zx::RectTransform>();
     const zx::Vec3 from = transform().localPosition();
+    const zx::Vec2 anchored = rect ? rect->anchoredPosition : zx::Vec2{};
     for (float t = 0.0f; t < kTurnSeconds; t += zx::Time::deltaTime()) {
-        transform().SetLocalPosition({from.x - 3000.0f * t / kTurnSeconds, from.y, from.z});
+        const float dx = -3000.0f * t / kTurnSeconds;
+        if (rect)
+            rect->anchoredPosition = {anchored.x + dx, anchored.y};
+        else
+            transform().SetLocalPosition({from.x + dx, from.y, from.z});
         co_await zx::NextFrame{};
     }
     gameObject().SetActive(false);

@@ -19,7 +19,7 @@ public:
     /// Found among the parents at start.
     CardEventDispatcher* cardEventDispatcher = nullptr;
 
-    /// A pointer press on the card.
+    /// A pointer press on the card; a card is picked once.
     void OnTap();
     /// The flip; its end calls OnAnimationFinished.
     void AnimateIn();
@@ -36,6 +36,7 @@ private:
     zx::Routine Flip();
     zx::Routine SlideOut();
     zx::RoutineHandle clip_;
+    bool picked_ = false;
 };
 
 }  // namespace Zandrix

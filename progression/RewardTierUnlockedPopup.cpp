@@ -6,6 +6,7 @@
 #include "frame/Preferences.h"
 #include "frame/SceneHandle.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "screen/ShowHide.h"
 
 namespace Zandrix {
 
@@ -15,8 +16,11 @@ void RewardTierUnlockedPopup::OnStart() {
 }
 
 void RewardTierUnlockedPopup::WinFreeCarButtonHandler() {
+    DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance();
+    if (screen)
+        ShowHide(screen->TransitionToWinACar, true);
     Preferences::SetHasPendingFreeVehicleOffer(true);
-    if (DrivingSceneCanvasController* screen = DrivingSceneCanvasController::Instance())
+    if (screen)
         screen->LeaveMainScene();
     AsyncSceneLoaderHub::LoaderFor(SceneHandle::WinACar).Activate();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frame/GrowAndShrinkUIElement.h"
+#include "progression/InstantiateCanisterCounter.h"
 #include "scenes/StoryInterface.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/JobSummary.h"
@@ -235,6 +236,7 @@ void BuildBustedPanel(zx::Engine& engine, zx::GameObject& panel,
 
     zx::RectTransform& canisters =
         Element(engine, o, "GasCannisterLoader", {0.5f, 0.5f}, {0, -880}, {600, 90});
+    canisters.gameObject().AddComponent<InstantiateCanisterCounter>();
     canisters.gameObject().SetActive(false);
     busted.GasCannisterLoader = &canisters.gameObject();
 

@@ -14,9 +14,11 @@
 #include "frame/AsyncSceneLoaderHub.h"
 #include "frame/FadeOutUIElement.h"
 #include "frame/GrowAndRotateGameObject.h"
+#include "frame/OpenSceneWithFlash.h"
 #include "frame/PushBehaviour.h"
 #include "frame/SceneHandle.h"
 #include "frame/ShowFlash.h"
+#include "progression/ArcadeRewardCroupier.h"
 #include "progression/CarStoreSceneCanvasController.h"
 #include "progression/CardEventDispatcher.h"
 #include "progression/CardGlow.h"
@@ -38,6 +40,10 @@ using H = SceneHandle;
 constexpr int kCarStoreBuildIndex = 4;
 constexpr int kFreeCashBuildIndex = 7;
 constexpr int kWinACarBuildIndex = 6;
+constexpr int kCardWinningBuildIndex = 3;
+
+// The arcade deck's card, laid out once a card the run earned.
+constexpr const char* kArcadeCardTemplate = "Arcade Card";
 
 // Bar images a stat shows at most.
 constexpr int kBarsPerStat = 10;
@@ -288,6 +294,37 @@ void BuildFreeCash(zx::Engine& engine) {
     };
 }
 
+// A face-down card with its two glows lying under it, at its size until it is picked, and its
+// face hidden until it turns.
+RewardCard& AddCard(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
+                    zx::Vec2 size, std::string_view back, int captionSize, float faceSize) {
+    zx::GameObject& backGlow = UiPicture(engine, parent, "Backface Glow", at, size, "UI_Rounded",
+                                         zx::Color(1.0f, 0.95f, 0.6f, 0.5f))
+                                   .gameObject();
+    backGlow.transform().SetLocalScale({1.25f, 1.2f, 1.0f});
+    zx::GameObject& frontGlow = UiPicture(engine, parent, "Front Glow", at, size, "UI_Rounded",
+                                          zx::Color(1.0f, 0.85f, 0.2f, 0.8f))
+                                    .gameObject();
+    frontGlow.transform().SetLocalScale({1.12f, 1.08f, 1.0f});
+    for (zx::GameObject* glow : {&backGlow, &frontGlow})
+        glow->GetComponent<zx::UIImage>()->raycastTarget = false;
+    zx::Button& button = UiCaptionButton(engine, parent, name, at, size, back, "?", captionSize);
+    auto& glow = button.gameObject().AddComponent<CardGlow>();
+    glow.ScaleReferenceGameObject = &button.gameObject();
+    glow.FrontGlow = &frontGlow;
+    glow.BackfaceGlow = &backGlow;
+    glow.GlowGrowSpeed = 0.5f;
+    auto& card = button.gameObject().AddComponent<RewardCard>();
+    button.onClick.AddListener(card, [&card] { card.OnTap(); });
+    zx::UIImage& face =
+        UiPicture(engine, button.gameObject(), "Reward Quad", {}, {faceSize, faceSize}, "");
+    face.preserveAspect = true;
+    face.raycastTarget = false;
+    face.gameObject().SetActive(false);
+    card.rewardQuadGameObject = &face.gameObject();
+    return card;
+}
+
 void BuildWinACar(zx::Engine& engine) {
     zx::GameObject& root = engine.CreateObject(SceneNameOf(H::WinACar));
     root.AddComponent<AsyncSceneLoaderHub>().ScenesToPreload = {H::CarStore, H::Home};
@@ -316,32 +353,10 @@ void BuildWinACar(zx::Engine& engine) {
     const std::pair<const char*, float> places[] = {
         {"Left Card", -340.0f}, {"Center Card", 0.0f}, {"Right Card", 340.0f}};
     for (const auto& [name, x] : places) {
-        // The glows lie under the card, at its size until it is picked.
-        zx::GameObject& backGlow = ui.Picture(deck, "Backface Glow", {x, 0}, {300, 450},
-                                              "UI_Rounded", zx::Color(1.0f, 0.95f, 0.6f, 0.5f))
-                                       .gameObject();
-        backGlow.transform().SetLocalScale({1.25f, 1.2f, 1.0f});
-        zx::GameObject& frontGlow = ui.Picture(deck, "Front Glow", {x, 0}, {300, 450}, "UI_Rounded",
-                                               zx::Color(1.0f, 0.85f, 0.2f, 0.8f))
-                                        .gameObject();
-        frontGlow.transform().SetLocalScale({1.12f, 1.08f, 1.0f});
-        for (zx::GameObject* glow : {&backGlow, &frontGlow})
-            glow->GetComponent<zx::UIImage>()->raycastTarget = false;
-        zx::Button& back = ui.Button(deck, name, {x, 0}, {300, 450}, "UI_ButtonGrey", "?");
-        auto& glow = back.gameObject().AddComponent<CardGlow>();
-        glow.ScaleReferenceGameObject = &back.gameObject();
-        glow.FrontGlow = &frontGlow;
-        glow.BackfaceGlow = &backGlow;
-        glow.GlowGrowSpeed = 0.5f;
-        auto& card = back.gameObject().AddComponent<RewardCard>();
+        RewardCard& card =
+            AddCard(engine, deck, name, {x, 0}, {300, 450}, "UI_ButtonGrey", 48, 260.0f);
         card.cardEventDispatcher = &dispatcher;
-        back.onClick.AddListener(card, [&card] { card.OnTap(); });
-        zx::UIImage& face = ui.Picture(back.gameObject(), "Reward Quad", {}, {260, 260}, "");
-        face.preserveAspect = true;
-        face.raycastTarget = false;
-        face.gameObject().SetActive(false);
-        card.rewardQuadGameObject = &face.gameObject();
-        croupier.CardMaterials.push_back(back.GetComponent<zx::UIImage>());
+        croupier.CardMaterials.push_back(card.GetComponent<zx::UIImage>());
     }
 
     zx::GameObject& post = ui.Element(c, "Post Picking Screen", {0, -600}, {900, 300}).gameObject();
@@ -354,6 +369,63 @@ void BuildWinACar(zx::Engine& engine) {
     croupier.PostPickingScreen = &post;
 }
 
+// A card under the deck: its glows behind it, its face hidden until it turns. The copy's
+// root is the card's holder, which the dealer moves once the card has turned.
+void BuildArcadeCard(zx::Engine& engine, zx::GameObject& root) {
+    auto& holder = root.AddComponent<zx::RectTransform>();
+    holder.anchoredPosition = {0, 40};
+    holder.sizeDelta = {360, 540};
+    AddCard(engine, root, "Card", {}, {360, 540}, "UI_Button", 96, 280.0f);
+}
+
+void BuildArcadeDeck(zx::Engine& engine) {
+    zx::GameObject& root = engine.CreateObject(SceneNameOf(H::CardWinning));
+    root.AddComponent<AsyncSceneLoaderHub>().ScenesToPreload = {H::Driving, H::Home};
+    Ui ui(engine, root);
+    zx::GameObject& c = ui.canvas();
+    ui.Picture(c, "Background", {}, {1080, 1920}, "UI_White", zx::Color(0.08f, 0.1f, 0.2f, 1));
+    ui.Label(c, "Title", {0, 700}, {1000, 140}, "YOUR REWARD CARDS", 72);
+
+    zx::GameObject& table = ui.Element(c, "Cards", {0, 0}, {1080, 900}).gameObject();
+    auto& dispatcher = table.AddComponent<CardEventDispatcher>();
+    dispatcher.DealsCars = false;
+    dispatcher.CardPickingAudioSource =
+        &ui.Sound(root, "Card Picking", "Standard_Button_Sound", false);
+    dispatcher.CardRevealAudioSource = &ui.Sound(root, "Card Reveal", "Coin_Collect", false);
+    zx::GameObject& pile = ui.Element(table, "Deck", {}, {1080, 900}).gameObject();
+    auto& croupier = pile.AddComponent<ArcadeRewardCroupier>();
+    dispatcher.Croupier = &croupier;
+    croupier.ArcadeCardPrefab = kArcadeCardTemplate;
+    croupier.CardSpacing = {8.0f, 8.0f, 0.0f};
+    croupier.CardsLeftText = &ui.Label(c, "Cards Left", {0, -420}, {800, 90}, "", 56);
+    croupier.CardTimeBonus = &ui.Label(c, "Card Time Bonus", {0, 560}, {800, 110}, "", 80);
+    croupier.CardTimeBonus->color = zx::Color(1.0f, 0.85f, 0.2f, 1);
+
+    zx::GameObject& post = ui.Element(c, "Post Picking Screen", {0, -650}, {900, 300}).gameObject();
+    ui.Label(post, "Title", {0, 110}, {900, 100}, "BOOSTS READY!", 64);
+    croupier.PlayButton =
+        &ui.Button(post, "Play Button", {0, -60}, {520, 150}, "UI_ButtonGreen", "PLAY");
+    post.SetActive(false);
+    croupier.PostPickingScreen = &post;
+
+    // Play wakes the flash, whose growth opens the next run.
+    zx::GameObject& flash = ui.Element(c, "Flash", {}, {1080, 1920}).gameObject();
+    auto& opener = flash.AddComponent<OpenSceneWithFlash>();
+    opener.SceneHandle = H::Driving;
+    zx::UIImage& screen =
+        ui.Picture(flash, "Flashed Screen", {}, {1080, 1920}, "UI_White", zx::Color(1, 1, 1, 0.9f));
+    screen.raycastTarget = false;
+    auto& grow = screen.gameObject().AddComponent<GrowAndRotateGameObject>();
+    grow.InitialScale = {0.0f, 0.0f, 1.0f};
+    grow.FinalScale = {1.0f, 1.0f, 1.0f};
+    grow.GrowingSpeed = 4.0f;
+    screen.transform().SetLocalScale(grow.InitialScale);
+    screen.gameObject().SetActive(false);
+    opener.FlashedScreen = &screen.gameObject();
+    flash.SetActive(false);
+    croupier.Flash = &flash;
+}
+
 }  // namespace
 
 void RegisterStoreScenes(zx::Engine& engine) {
@@ -363,6 +435,10 @@ void RegisterStoreScenes(zx::Engine& engine) {
                          [&engine] { BuildFreeCash(engine); });
     engine.RegisterScene(SceneNameOf(H::WinACar), kWinACarBuildIndex,
                          [&engine] { BuildWinACar(engine); });
+    engine.RegisterTemplate(kArcadeCardTemplate,
+                            [&engine](zx::GameObject& root) { BuildArcadeCard(engine, root); });
+    engine.RegisterScene(SceneNameOf(H::CardWinning), kCardWinningBuildIndex,
+                         [&engine] { BuildArcadeDeck(engine); });
 }
 
 }  // namespace Zandrix

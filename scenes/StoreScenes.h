@@ -6,8 +6,8 @@ class Engine;
 
 namespace Zandrix {
 
-/// Registers the car store ("carStore") and the free-cash scene ("freeCash") in place of their
-/// placeholders.
+/// Registers the car store, the free-cash scene, the win-a-car draw and the arcade reward deck
+/// in place of their placeholders.
 void RegisterStoreScenes(zx::Engine& engine);
 
 }  // namespace Zandrix

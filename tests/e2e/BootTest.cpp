@@ -101,9 +101,9 @@ TEST_F(BootTest, TapsSwitchThroughThePreloadsAndBackWalksTheHistory) {
 
 TEST_F(BootTest, EveryPlaceholderShowsItsNameAndLeavesByATap) {
     Frames(3);
-    // "start", "intro", "settings", "carStore", "winacar" and "freeCash" are real scenes
-    // (tests/e2e/menus, tests/progression/home, tests/progression/store).
-    for (const char* scene : {"Arcade Reward Deck Win Card Scene", "prize"}) {
+    // "start", "intro", "settings", "carStore", "winacar", "freeCash" and the arcade reward
+    // deck are real scenes (tests/e2e/menus, tests/progression/home, tests/progression/store).
+    for (const char* scene : {"prize"}) {
         engine->LoadScene(scene);
         Frames(2);
         EXPECT_EQ(Title(), scene);

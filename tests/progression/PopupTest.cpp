@@ -298,10 +298,16 @@ TEST_F(PopupRulesTest, TheLockedArcadePopupNamesTheThresholdJob) {
 
 TEST_F(PopupRulesTest, TheRewardTierPopupMakesTheNextDrawFreeAndOpensIt) {
     engine->RegisterScene("winacar", 6, [] {});
+    auto& screen =
+        engine->CreateObject("Driving Screen").AddComponent<DrivingSceneCanvasController>();
+    zx::GameObject& cover = engine->CreateObject("Transition To Win A Car");
+    cover.SetActive(false);
+    screen.TransitionToWinACar = &cover;
     auto* popup = Popup::CreateRewardTierUnlockedPopup();
     popup->Show();
     Frames(1);
     popup->WinFreeCarButton->onClick.Invoke();
+    EXPECT_TRUE(cover.activeSelf()) << "covered while the draw comes";
     Frames(1);
     EXPECT_TRUE(Preferences::HasPendingFreeVehicleOffer());
     EXPECT_EQ(ActiveScene(), "winacar");

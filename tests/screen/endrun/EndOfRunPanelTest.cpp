@@ -10,9 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/GameManager.h"
+#include "progression/CanisterCounter.h"
 #include "progression/ScoreObjective.h"
 #include "road/player/PlayerFixture.h"
 #include "scenes/EndOfRunInterface.h"
+#include "scenes/InterfaceTemplates.h"
 #include "screen/LegacyBustedPanel.h"
 
 namespace {
@@ -197,6 +199,16 @@ TEST_F(EndOfRunPanelTest, AStoryRevealShowsNoScore) {
     EXPECT_FALSE(Shown(panel->SessionScore));
     EXPECT_FALSE(Shown(panel->HighscoreLabel));
     EXPECT_TRUE(Shown(panel->GasCannisterLoader)) << "the remainder ran";
+}
+
+TEST_F(EndOfRunPanelTest, TheRevealShowsTheCanisterCounterWhenRunsCostFuel) {
+    Zandrix::RegisterInterfaceTemplates(*engine);
+    GameManager::Mode() = GameplayMode::StoryMode | GameplayMode::PlayingCostsFuel;
+    EndRun(700);
+    Seconds(3.0f);
+    ASSERT_TRUE(Shown(panel->GasCannisterLoader));
+    EXPECT_NE(panel->GasCannisterLoader->GetComponentInChildren<Zandrix::CanisterCounter>(),
+              nullptr);
 }
 
 TEST_F(EndOfRunPanelTest, APauseStopsTheRevealAndTheReturnGoesOnFromItsStep) {
