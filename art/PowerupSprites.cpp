@@ -124,8 +124,10 @@ void AddPowerupRecipes(std::vector<SpriteRecipe>& out) {
         {"Shield", Shield}, {"SuperBomb", SuperBomb}, {"SuperTires", Tyre},
         {"Magnet", Magnet}, {"Doubler", Doubler},
     };
-    for (const auto& [name, draw] : kinds) {
-        const std::string base = std::string("Powerup_") + name;
+    for (const auto& kind : kinds) {
+        // A plain copy: clang cannot capture a structured binding.
+        const auto draw = kind.second;
+        const std::string base = std::string("Powerup_") + kind.first;
         out.push_back({base + "_On", [draw] { return Look(draw, kIcon, 0.0f, 1.0f); }});
         out.push_back({base + "_Off", [draw] { return Look(draw, kIcon, 0.6f, 1.0f); }});
         out.push_back({base + "_Locked", [draw] { return Look(draw, kIcon, 1.0f, 0.7f); }});

@@ -4,8 +4,8 @@
 # runs per second and findings. Fails when any target finds something.
 #   tools/fuzz.sh --runs N [target...]      a fixed number of inputs each (the smoke run)
 #   tools/fuzz.sh --seconds S [target...]   as long as asked
-# Targets: settings heatlevels jobs json preferencesstore (default: all). New inputs go to
-# build-fuzz/corpus/<target>, findings to build-fuzz/findings/.
+# Targets: settings heatlevels jobs powerupcompendium json preferencesstore (default: all).
+# New inputs go to build-fuzz/corpus/<target>, findings to build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +16,7 @@ case "${1:-}" in
   *) echo "usage: $0 --runs N | --seconds S [target...]" >&2; exit 2 ;;
 esac
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(settings heatlevels jobs json preferencesstore)
+[ ${#targets[@]} -eq 0 ] && targets=(settings heatlevels jobs powerupcompendium json preferencesstore)
 
 CXX=clang++ cmake -S tests/fuzz -B build-fuzz -G Ninja >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
