@@ -374,6 +374,10 @@ void BuildInterface(zx::Engine& engine) {
     fader.BlackImage = &Image(black.gameObject(), zx::Color(0.0f, 0.0f, 0.0f, 0.0f));
     fader.FadeOutOfSceneSpeed = 2.0f;
     fader.FadeIntoSceneSpeed = 2.0f;
+    // The tutorial crash shows its wreck hint on the black.
+    if (screen.gameplayMessages && screen.gameplayMessages->TutorialWreckMessage)
+        screen.gameplayMessages->TutorialWreckMessage->transform().SetParent(&panel.transform(),
+                                                                             false);
 
     BuildStoryInterface(engine, panel, screen);
     canvasObject.AddComponent<LegacyScreenFade>();

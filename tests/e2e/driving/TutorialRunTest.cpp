@@ -19,6 +19,7 @@
 #include "road/Road.h"
 #include "scenes/PickupTemplates.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "screen/LegacyBustedPanel.h"
 #include "screen/fireBtn.h"
 #include "support/EngineTest.h"
 #include "traffic/AutonomousVehicle.h"
@@ -172,6 +173,29 @@ TEST_F(TutorialRunTest, ANewPlayerIsTaughtAllEightStagesAndTheRunGoesOnAsAChase)
     Press(0.0f);
     Frames(60 * 5);
     EXPECT_GT(police(), 0);
+
+    // A later wreck, the free-cash gift not yet collected: no offer, the onboarding panel.
+    auto& screen = *Zandrix::DrivingSceneCanvasController::Instance();
+    bool offered = false;
+    if (wrecks == 1)
+        PlaceWallAhead(VehicleController::Instance()->transform().position().y + 4.0f);
+    for (int frame = 0; frame < 60 * 15 && !screen.LegacyBustedPanel->gameObject().activeSelf();
+         ++frame) {
+        if (wrecks == 1)
+            Press(VehicleController::Instance()->transform().position().x);
+        else
+            Lift();
+        offered = offered || screen.continueGamePanel->activeSelf();
+        Frames(1);
+    }
+    EXPECT_EQ(wrecks, 2);
+    EXPECT_FALSE(offered);
+    const Zandrix::LegacyBustedPanel& panel = *screen.LegacyBustedPanel;
+    ASSERT_TRUE(panel.gameObject().activeSelf());
+    EXPECT_TRUE(screen.FirstTimeBustedScreenElements->activeSelf());
+    EXPECT_FALSE(panel.BustedScreenFilter->activeSelf());
+    EXPECT_GT(Zandrix::GameManager::Score(), 0);
+    EXPECT_EQ(panel.SessionScore->text, std::to_string(Zandrix::GameManager::Score()));
 }
 
 }  // namespace
