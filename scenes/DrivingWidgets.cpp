@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "frame/CallAttentionToMovement.h"
 #include "frame/GrowAndShrinkUIElement.h"
+#include "scenes/UiBuilders.h"
 #include "screen/BombMarker.h"
 #include "screen/BombsGauge.h"
 #include "screen/ContextualBombCounter.h"
@@ -38,32 +39,11 @@ const zx::Color kBombColor(1.0f, 0.55f, 0.1f, 1.0f);
 const zx::Color kSuperbombColor(0.85f, 0.2f, 0.95f, 1.0f);
 const zx::Color kEmptySlotColor(0.3f, 0.3f, 0.3f, 0.7f);
 
-zx::RectTransform& Element(zx::Engine& engine, zx::GameObject& parent, std::string name,
-                           zx::Vec2 anchor, zx::Vec2 pivot, zx::Vec2 position, zx::Vec2 size) {
-    zx::GameObject& o = engine.CreateObject(std::move(name));
-    o.transform().SetParent(&parent.transform(), false);
-    auto& rect = o.AddComponent<zx::RectTransform>();
-    rect.SetAnchors(anchor);
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-zx::UIImage& Picture(zx::GameObject& o, zx::Color color, const zx::Sprite* sprite = nullptr) {
-    auto& image = o.AddComponent<zx::UIImage>();
-    image.color = color;
-    image.raycastTarget = false;
-    if (sprite)
-        image.SetSprite(sprite);
-    return image;
-}
-
 // A stretched child with a margin of `left` canvas pixels on the left, pinned to the right.
 zx::RectTransform& RightPart(zx::Engine& engine, zx::GameObject& parent, std::string name,
                              float left) {
     zx::RectTransform& rect =
-        Element(engine, parent, std::move(name), {}, {1.0f, 0.5f}, {}, {-left, 0.0f});
+        UiAnchoredElement(engine, parent, std::move(name), {}, {1.0f, 0.5f}, {}, {-left, 0.0f});
     rect.anchorMin = {0.0f, 0.0f};
     rect.anchorMax = {1.0f, 1.0f};
     return rect;
@@ -73,7 +53,7 @@ void Slot(zx::Engine& engine, const char* name, zx::Color color) {
     engine.RegisterTemplate(name, [&engine, color](zx::GameObject& root) {
         auto& rect = root.AddComponent<zx::RectTransform>();
         rect.sizeDelta = {kSlotSize, kSlotSize};
-        Picture(root, color, Art::EnsureSprite(engine, "UI_Circle"));
+        AddUiPicture(root, color, Art::EnsureSprite(engine, "UI_Circle"));
     });
 }
 
@@ -83,13 +63,13 @@ void RegisterDrivingWidgetTemplates(zx::Engine& engine) {
     engine.RegisterTemplate(T::BombMarker, [&engine](zx::GameObject& root) {
         root.AddComponent<zx::RectTransform>().sizeDelta = {kMarkerWidth - 8.0f, 40.0f};
         auto& marker = root.AddComponent<BombMarker>();
-        zx::RectTransform& socket =
-            Element(engine, root, "BombSocket", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {40.0f, 40.0f});
-        Picture(socket.gameObject(), kEmptySlotColor, Art::EnsureSprite(engine, "UI_Circle"));
+        zx::RectTransform& socket = UiAnchoredElement(engine, root, "BombSocket", {0.5f, 0.5f},
+                                                      {0.5f, 0.5f}, {}, {40.0f, 40.0f});
+        AddUiPicture(socket.gameObject(), kEmptySlotColor, Art::EnsureSprite(engine, "UI_Circle"));
         marker.BombSocket = &socket.gameObject();
-        zx::RectTransform& bomb =
-            Element(engine, root, "CollectedBomb", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {40.0f, 40.0f});
-        Picture(bomb.gameObject(), kBombColor, Art::EnsureSprite(engine, "UI_Circle"));
+        zx::RectTransform& bomb = UiAnchoredElement(engine, root, "CollectedBomb", {0.5f, 0.5f},
+                                                    {0.5f, 0.5f}, {}, {40.0f, 40.0f});
+        AddUiPicture(bomb.gameObject(), kBombColor, Art::EnsureSprite(engine, "UI_Circle"));
         marker.CollectedBomb = &bomb.gameObject();
     });
     Slot(engine, T::FullSlot, kBombColor);
@@ -98,37 +78,37 @@ void RegisterDrivingWidgetTemplates(zx::Engine& engine) {
 }
 
 HPGauge& BuildHPGauge(zx::Engine& engine, zx::GameObject& panel) {
-    zx::RectTransform& root = Element(engine, panel, "HPGauge", {0.5f, 1.0f}, {0.5f, 0.5f},
-                                      {0.0f, -60.0f}, {600.0f, 36.0f});
+    zx::RectTransform& root = UiAnchoredElement(engine, panel, "HPGauge", {0.5f, 1.0f},
+                                                {0.5f, 0.5f}, {0.0f, -60.0f}, {600.0f, 36.0f});
     auto& gauge = root.gameObject().AddComponent<HPGauge>();
     gauge.BaseWidth = kHealthBaseWidth;
     gauge.HitpointWidth = kHitpointWidth;
-    gauge.GaugeImage = &Picture(root.gameObject(), kSocketColor);
-    zx::RectTransform& icon = Element(engine, root.gameObject(), "Icon", {0.0f, 0.5f}, {0.0f, 0.5f},
-                                      {8.0f, 0.0f}, {50.0f, 30.0f});
-    gauge.Icon = &Picture(icon.gameObject(), zx::Color(0.9f, 0.15f, 0.15f, 1.0f));
+    gauge.GaugeImage = &AddUiPicture(root.gameObject(), kSocketColor);
+    zx::RectTransform& icon = UiAnchoredElement(engine, root.gameObject(), "Icon", {0.0f, 0.5f},
+                                                {0.0f, 0.5f}, {8.0f, 0.0f}, {50.0f, 30.0f});
+    gauge.Icon = &AddUiPicture(icon.gameObject(), zx::Color(0.9f, 0.15f, 0.15f, 1.0f));
     zx::RectTransform& socket =
         RightPart(engine, root.gameObject(), "MaxHitpoints", static_cast<float>(kHealthBaseWidth));
-    Picture(socket.gameObject(), zx::Color(0.05f, 0.05f, 0.05f, 1.0f));
+    AddUiPicture(socket.gameObject(), zx::Color(0.05f, 0.05f, 0.05f, 1.0f));
     gauge.MaxHitpointsGo = &socket.gameObject();
     zx::RectTransform& fill = RightPart(engine, socket.gameObject(), "Hitpoints", 0.0f);
-    Picture(fill.gameObject(), kHealthColor);
+    AddUiPicture(fill.gameObject(), kHealthColor);
     gauge.HitpointsGo = &fill.gameObject();
     root.gameObject().SetActive(false);
     return gauge;
 }
 
 BombsGauge& BuildBombsGauge(zx::Engine& engine, zx::GameObject& panel) {
-    zx::RectTransform& root = Element(engine, panel, "BombsGauge", {0.5f, 1.0f}, {0.5f, 0.5f},
-                                      {0.0f, -110.0f}, {400.0f, 48.0f});
+    zx::RectTransform& root = UiAnchoredElement(engine, panel, "BombsGauge", {0.5f, 1.0f},
+                                                {0.5f, 0.5f}, {0.0f, -110.0f}, {400.0f, 48.0f});
     auto& gauge = root.gameObject().AddComponent<BombsGauge>();
     gauge.BaseWidth = kBombsBaseWidth;
     gauge.MarkerWidth = kMarkerWidth;
     gauge.BombUIMarkerPrefab = T::BombMarker;
-    gauge.GaugeImage = &Picture(root.gameObject(), kSocketColor);
-    zx::RectTransform& icon = Element(engine, root.gameObject(), "Icon", {0.0f, 0.5f}, {0.0f, 0.5f},
-                                      {8.0f, 0.0f}, {40.0f, 40.0f});
-    gauge.Icon = &Picture(icon.gameObject(), kBombColor);
+    gauge.GaugeImage = &AddUiPicture(root.gameObject(), kSocketColor);
+    zx::RectTransform& icon = UiAnchoredElement(engine, root.gameObject(), "Icon", {0.0f, 0.5f},
+                                                {0.0f, 0.5f}, {8.0f, 0.0f}, {40.0f, 40.0f});
+    gauge.Icon = &AddUiPicture(icon.gameObject(), kBombColor);
     zx::RectTransform& layout = RightPart(engine, root.gameObject(), "MarkerLayout", 56.0f);
     layout.gameObject().AddComponent<zx::HorizontalLayoutGroup>().spacing = 8.0f;
     gauge.MarkerLayout = &layout.gameObject();
@@ -138,11 +118,12 @@ BombsGauge& BuildBombsGauge(zx::Engine& engine, zx::GameObject& panel) {
 
 ContextualBombCounter& BuildContextualBombCounter(zx::Engine& engine, zx::GameObject& panel) {
     // Under the car, which stands 2 units below the middle of a 13.97-unit screen.
-    zx::RectTransform& wrapper = Element(engine, panel, "ContextualWrapper", {0.5f, 0.27f},
-                                         {0.5f, 0.5f}, {}, {10.0f, 10.0f});
+    zx::RectTransform& wrapper = UiAnchoredElement(engine, panel, "ContextualWrapper",
+                                                   {0.5f, 0.27f}, {0.5f, 0.5f}, {}, {10.0f, 10.0f});
     wrapper.gameObject().AddComponent<ContextualWrapper>().FollowPlayer = true;
-    zx::RectTransform& holder = Element(engine, wrapper.gameObject(), "ContextualBombCounter",
-                                        {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10.0f, 10.0f});
+    zx::RectTransform& holder =
+        UiAnchoredElement(engine, wrapper.gameObject(), "ContextualBombCounter", {0.5f, 0.5f},
+                          {0.5f, 0.5f}, {}, {10.0f, 10.0f});
     auto& counter = holder.gameObject().AddComponent<ContextualBombCounter>();
     counter.FullSlotPrefab = T::FullSlot;
     counter.SuperbombSlotPrefab = T::SuperbombSlot;
@@ -160,19 +141,20 @@ ContextualBombCounter& BuildContextualBombCounter(zx::Engine& engine, zx::GameOb
 }
 
 UIApproachingIndicatorOverseer& BuildHazardSigns(zx::Engine& engine, zx::GameObject& panel) {
-    zx::RectTransform& holder =
-        Element(engine, panel, "ApproachingIndicators", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
+    zx::RectTransform& holder = UiAnchoredElement(engine, panel, "ApproachingIndicators",
+                                                  {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
     holder.Stretch();
     auto& signs = holder.gameObject().AddComponent<UIApproachingIndicatorOverseer>();
     using Type = ApproachingIndicatorType;
     auto sign = [&](const char* name, Type type, const char* text) {
         // Off-screen to the left, in the slot, off-screen to the right.
-        zx::RectTransform& rect = Element(engine, holder.gameObject(), name, {0.5f, 0.7f},
-                                          {0.5f, 0.5f}, {-1100.0f, 0.0f}, {700.0f, 160.0f});
-        Picture(rect.gameObject(), zx::Color(1.0f, 0.78f, 0.05f, 1.0f),
-                Art::EnsureSprite(engine, "UI_Rounded"));
-        zx::RectTransform& label = Element(engine, rect.gameObject(), "Text", {0.5f, 0.5f},
-                                           {0.5f, 0.5f}, {}, {660.0f, 140.0f});
+        zx::RectTransform& rect =
+            UiAnchoredElement(engine, holder.gameObject(), name, {0.5f, 0.7f}, {0.5f, 0.5f},
+                              {-1100.0f, 0.0f}, {700.0f, 160.0f});
+        AddUiPicture(rect.gameObject(), zx::Color(1.0f, 0.78f, 0.05f, 1.0f),
+                     Art::EnsureSprite(engine, "UI_Rounded"));
+        zx::RectTransform& label = UiAnchoredElement(
+            engine, rect.gameObject(), "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {660.0f, 140.0f});
         auto& words = label.gameObject().AddComponent<zx::Text>();
         words.text = text;
         words.fontSize = 52;
@@ -202,16 +184,16 @@ UIApproachingIndicatorOverseer& BuildHazardSigns(zx::Engine& engine, zx::GameObj
 
 GameplayMessages& BuildGameplayMessages(zx::Engine& engine, zx::GameObject& panel) {
     zx::RectTransform& holder =
-        Element(engine, panel, "GameplayMessages", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
+        UiAnchoredElement(engine, panel, "GameplayMessages", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
     holder.Stretch();
     auto& messages = holder.gameObject().AddComponent<GameplayMessages>();
     auto hint = [&](const char* name, const char* text) {
-        zx::RectTransform& box = Element(engine, holder.gameObject(), name, {0.5f, 0.78f},
-                                         {0.5f, 0.5f}, {}, {900.0f, 140.0f});
-        Picture(box.gameObject(), zx::Color(0.05f, 0.05f, 0.12f, 0.85f),
-                Art::EnsureSprite(engine, "UI_Rounded"));
-        zx::RectTransform& label = Element(engine, box.gameObject(), "Text", {0.5f, 0.5f},
-                                           {0.5f, 0.5f}, {}, {860.0f, 120.0f});
+        zx::RectTransform& box = UiAnchoredElement(engine, holder.gameObject(), name, {0.5f, 0.78f},
+                                                   {0.5f, 0.5f}, {}, {900.0f, 140.0f});
+        AddUiPicture(box.gameObject(), zx::Color(0.05f, 0.05f, 0.12f, 0.85f),
+                     Art::EnsureSprite(engine, "UI_Rounded"));
+        zx::RectTransform& label = UiAnchoredElement(engine, box.gameObject(), "Text", {0.5f, 0.5f},
+                                                     {0.5f, 0.5f}, {}, {860.0f, 120.0f});
         auto& words = label.gameObject().AddComponent<zx::Text>();
         words.text = text;
         words.fontSize = 44;
@@ -232,9 +214,9 @@ GameplayMessages& BuildGameplayMessages(zx::Engine& engine, zx::GameObject& pane
 TouchAreaIndicator& AddTouchAreaHints(zx::Engine& engine, zx::GameObject& touchArea) {
     auto& hints = touchArea.AddComponent<TouchAreaIndicator>();
     auto pulse = [&](const char* name, zx::Vec2 at, zx::Color color) {
-        zx::RectTransform& rect =
-            Element(engine, touchArea, name, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {120.0f, 120.0f});
-        Picture(rect.gameObject(), color, Art::EnsureSprite(engine, "UI_Circle"));
+        zx::RectTransform& rect = UiAnchoredElement(engine, touchArea, name, {0.5f, 0.5f},
+                                                    {0.5f, 0.5f}, at, {120.0f, 120.0f});
+        AddUiPicture(rect.gameObject(), color, Art::EnsureSprite(engine, "UI_Circle"));
         auto& grower = rect.gameObject().AddComponent<GrowAndShrinkUIElement>();
         grower.shrinkedScale = {1.0f, 1.0f, 1.0f};
         grower.fullSizedScale = {1.3f, 1.3f, 1.0f};
@@ -245,10 +227,10 @@ TouchAreaIndicator& AddTouchAreaHints(zx::Engine& engine, zx::GameObject& touchA
         rect.gameObject().SetActive(false);
         return &grower;
     };
-    zx::RectTransform& thumb = Element(engine, touchArea, "CallAttentionToMovement", {0.5f, 0.5f},
-                                       {0.5f, 0.5f}, {}, {90.0f, 90.0f});
-    Picture(thumb.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.8f),
-            Art::EnsureSprite(engine, "UI_Circle"));
+    zx::RectTransform& thumb = UiAnchoredElement(engine, touchArea, "CallAttentionToMovement",
+                                                 {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {90.0f, 90.0f});
+    AddUiPicture(thumb.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.8f),
+                 Art::EnsureSprite(engine, "UI_Circle"));
     hints.CallAttentionToMovement = &thumb.gameObject().AddComponent<CallAttentionToMovement>();
     thumb.gameObject().SetActive(false);
     hints.CallAttentionToSlowMotion =
@@ -259,12 +241,13 @@ TouchAreaIndicator& AddTouchAreaHints(zx::Engine& engine, zx::GameObject& touchA
 }
 
 DamageTextDispatcher& BuildDamageTexts(zx::Engine& engine, zx::GameObject& panel) {
-    zx::RectTransform& holder =
-        Element(engine, panel, "DamageTextDispatcher", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
+    zx::RectTransform& holder = UiAnchoredElement(engine, panel, "DamageTextDispatcher",
+                                                  {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
     holder.Stretch();
     for (int i = 0; i < 3; ++i) {
-        zx::RectTransform& rect = Element(engine, holder.gameObject(), "DamageText", {0.5f, 0.3f},
-                                          {0.5f, 0.5f}, {}, {240.0f, 70.0f});
+        zx::RectTransform& rect =
+            UiAnchoredElement(engine, holder.gameObject(), "DamageText", {0.5f, 0.3f}, {0.5f, 0.5f},
+                              {}, {240.0f, 70.0f});
         auto& label = rect.gameObject().AddComponent<zx::Text>();
         label.fontSize = 52;
         label.alignment = zx::TextAnchor::MiddleCenter;

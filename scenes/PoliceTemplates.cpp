@@ -70,7 +70,7 @@ void DressBusted(zx::GameObject& root, Vehicle& vehicle) {
         zx::GameObject& skid = root.engine().CreateObject(name);
         skid.transform().SetParent(&root.transform(), false);
         skid.transform().SetLocalPosition(at);
-        skid.AddComponent<SkidMarksTest>();
+        skid.AddComponent<SkidMarksTest>().SkidMark = std::string(RoadTemplateNames::SkidMark);
     }
 }
 

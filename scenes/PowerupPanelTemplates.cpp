@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "frame/FadeGraphics.h"
+#include "scenes/UiBuilders.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/PowerupButtonChargesWidget.h"
 #include "screen/PowerupButtonTimerWidget.h"
@@ -21,33 +22,11 @@ namespace {
 
 constexpr float kBox = 160.0f;  // canvas units a button
 
-zx::RectTransform& Part(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
-                        zx::Vec2 size) {
-    zx::GameObject& o = engine.CreateObject(name);
-    o.transform().SetParent(&parent.transform(), false);
-    auto& rect = o.AddComponent<zx::RectTransform>();
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 zx::UIImage& Picture(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
                      zx::Vec2 size, const char* sprite) {
-    auto& image = Part(engine, parent, name, at, size).gameObject().AddComponent<zx::UIImage>();
-    if (sprite)
-        image.SetSprite(Art::EnsureSprite(engine, sprite));
+    auto& image = UiPicture(engine, parent, name, at, size, sprite ? sprite : "");
     image.raycastTarget = false;
     return image;
-}
-
-zx::Text& Caption(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
-                  zx::Vec2 size, int fontSize) {
-    auto& text = Part(engine, parent, name, at, size).gameObject().AddComponent<zx::Text>();
-    text.fontSize = fontSize;
-    text.alignment = zx::TextAnchor::MiddleCenter;
-    text.color = zx::Color::White();
-    text.raycastTarget = false;
-    return text;
 }
 
 PowerupSprites Looks(zx::Engine& engine, const std::string& kind) {
@@ -72,11 +51,11 @@ void RegisterPowerupButtonTemplate(zx::Engine& engine) {
         button.Button = &box.gameObject().AddComponent<zx::Button>();
         button.Icon = &Picture(engine, root, "Icon", {0, 8}, {kBox * 0.75f, kBox * 0.75f}, nullptr);
         button.Lock = &Picture(engine, root, "Lock", {50, 50}, {70, 70}, "Icon_Lock").gameObject();
-        zx::Text& charges = Caption(engine, root, "Charges", {48, -52}, {70, 56}, 44);
+        zx::Text& charges = UiLabel(engine, root, "Charges", {48, -52}, {70, 56}, "", 44);
         auto& chargesWidget = charges.gameObject().AddComponent<PowerupButtonChargesWidget>();
         chargesWidget.Text = &charges;
         button.PowerupButtonChargesWidget = &chargesWidget;
-        zx::Text& timer = Caption(engine, root, "Timer", {0, -60}, {kBox, 44}, 30);
+        zx::Text& timer = UiLabel(engine, root, "Timer", {0, -60}, {kBox, 44}, "", 30);
         auto& timerWidget = timer.gameObject().AddComponent<PowerupButtonTimerWidget>();
         timerWidget.Text = &timer;
         button.PowerupButtonTimerWidget = &timerWidget;

@@ -10,6 +10,7 @@
 #include "frame/GrowAndShrinkUIElement.h"
 #include "frame/Preferences.h"
 #include "progression/Tutorial.h"
+#include "scenes/UiBuilders.h"
 #include "screen/ContextualBombCounter.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/HPGauge.h"
@@ -18,26 +19,6 @@ namespace Zandrix {
 namespace {
 
 const zx::Color kPromptBoxColor(0.05f, 0.05f, 0.12f, 0.0f);
-
-zx::RectTransform& Element(zx::Engine& engine, zx::GameObject& parent, std::string name,
-                           zx::Vec2 anchor, zx::Vec2 position, zx::Vec2 size) {
-    zx::GameObject& o = engine.CreateObject(std::move(name));
-    o.transform().SetParent(&parent.transform(), false);
-    auto& rect = o.AddComponent<zx::RectTransform>();
-    rect.SetAnchors(anchor);
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-zx::UIImage& Picture(zx::GameObject& o, zx::Color color, const zx::Sprite* sprite) {
-    auto& image = o.AddComponent<zx::UIImage>();
-    image.color = color;
-    image.raycastTarget = false;
-    if (sprite)
-        image.SetSprite(sprite);
-    return image;
-}
 
 zx::Text& Words(zx::GameObject& o, std::string text, int size, zx::Color color) {
     auto& words = o.AddComponent<zx::Text>();
@@ -65,29 +46,29 @@ void BuildTutorialPrompts(zx::Engine& engine, zx::GameObject& panel,
                           DrivingSceneCanvasController& screen) {
     const zx::Sprite* rounded = Art::EnsureSprite(engine, "UI_Rounded");
     zx::RectTransform& box =
-        Element(engine, panel, "TutorialMessageBox", {0.5f, 0.66f}, {}, {940.0f, 230.0f});
-    screen.tutorialMessageBox = &Picture(box.gameObject(), kPromptBoxColor, rounded);
-    zx::RectTransform& text = Element(engine, box.gameObject(), "TutorialMessageText", {0.5f, 0.5f},
-                                      {}, {900.0f, 210.0f});
+        UiAnchoredElement(engine, panel, "TutorialMessageBox", {0.5f, 0.66f}, {}, {940.0f, 230.0f});
+    screen.tutorialMessageBox = &AddUiPicture(box.gameObject(), kPromptBoxColor, rounded);
+    zx::RectTransform& text = UiAnchoredElement(engine, box.gameObject(), "TutorialMessageText",
+                                                {0.5f, 0.5f}, {}, {900.0f, 210.0f});
     screen.tutorialMessageText =
         &Words(text.gameObject(), "", 58, zx::Color(1.0f, 1.0f, 1.0f, 0.0f));
     Pulse(text.gameObject(), 1.08f);
     box.gameObject().SetActive(false);
 
-    zx::RectTransform& back =
-        Element(engine, panel, "FingerBackMessageBox", {0.5f, 0.45f}, {}, {820.0f, 170.0f});
-    Picture(back.gameObject(), zx::Color(0.6f, 0.1f, 0.1f, 0.85f), rounded);
+    zx::RectTransform& back = UiAnchoredElement(engine, panel, "FingerBackMessageBox",
+                                                {0.5f, 0.45f}, {}, {820.0f, 170.0f});
+    AddUiPicture(back.gameObject(), zx::Color(0.6f, 0.1f, 0.1f, 0.85f), rounded);
     zx::RectTransform& backText =
-        Element(engine, back.gameObject(), "Text", {0.5f, 0.5f}, {}, {780.0f, 150.0f});
+        UiAnchoredElement(engine, back.gameObject(), "Text", {0.5f, 0.5f}, {}, {780.0f, 150.0f});
     Words(backText.gameObject(), "THUMB BACK DOWN\nto keep driving", 50, zx::Color::White());
     back.gameObject().SetActive(false);
     screen.fingerBackMessageBox = &back.gameObject();
 
     auto arrow = [&](const char* name, float x) {
         zx::RectTransform& rect =
-            Element(engine, panel, name, {0.5f, 0.2f}, {x, 0.0f}, {140.0f, 140.0f});
-        zx::UIImage& image = Picture(rect.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.8f),
-                                     Art::EnsureSprite(engine, "UI_Circle"));
+            UiAnchoredElement(engine, panel, name, {0.5f, 0.2f}, {x, 0.0f}, {140.0f, 140.0f});
+        zx::UIImage& image = AddUiPicture(rect.gameObject(), zx::Color(1.0f, 1.0f, 1.0f, 0.8f),
+                                          Art::EnsureSprite(engine, "UI_Circle"));
         rect.gameObject().SetActive(false);
         return &image;
     };

@@ -18,6 +18,33 @@ zx::RectTransform& UiElement(zx::Engine& engine, zx::GameObject& parent, std::st
     return rect;
 }
 
+zx::RectTransform& UiAnchoredElement(zx::Engine& engine, zx::GameObject& parent, std::string name,
+                                     zx::Vec2 anchor, zx::Vec2 pivot, zx::Vec2 position,
+                                     zx::Vec2 size) {
+    zx::GameObject& o = engine.CreateObject(std::move(name));
+    o.transform().SetParent(&parent.transform(), false);
+    auto& rect = o.AddComponent<zx::RectTransform>();
+    rect.SetAnchors(anchor);
+    rect.pivot = pivot;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+zx::RectTransform& UiAnchoredElement(zx::Engine& engine, zx::GameObject& parent, std::string name,
+                                     zx::Vec2 anchor, zx::Vec2 position, zx::Vec2 size) {
+    return UiAnchoredElement(engine, parent, std::move(name), anchor, {0.5f, 0.5f}, position, size);
+}
+
+zx::UIImage& AddUiPicture(zx::GameObject& object, zx::Color color, const zx::Sprite* sprite) {
+    auto& image = object.AddComponent<zx::UIImage>();
+    image.color = color;
+    image.raycastTarget = false;
+    if (sprite)
+        image.SetSprite(sprite);
+    return image;
+}
+
 zx::UIImage& UiPicture(zx::Engine& engine, zx::GameObject& parent, std::string name, zx::Vec2 at,
                        zx::Vec2 size, std::string_view sprite, zx::Color color) {
     auto& image = UiElement(engine, parent, std::move(name), at, size)

@@ -19,6 +19,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/UIImage.h"
 #include "frame/Bus.h"
+#include "road/effects/SkidMarksMovmentTest.h"
 #include "road/player/VehicleController.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "support/EngineTest.h"
@@ -123,8 +124,15 @@ TEST_F(BustedPoliceRunTest, ChasersRamTheVignetteComesAndGoesAndAWreckBringsTheB
 
     std::map<const zx::GameObject*, float> firstY, highestY;
     std::map<const zx::GameObject*, float> turn;
+    size_t marksBelowCar = 0;
     for (int frame = 0; frame < 60 * 4; ++frame) {
         Frames(1);
+        const float carY = car->transform().position().y;
+        const auto marks = engine->FindAllOfType<Zandrix::SkidMarksMovmentTest>();
+        marksBelowCar = std::max<size_t>(
+            marksBelowCar, std::count_if(marks.begin(), marks.end(), [carY](const auto* m) {
+                return m->transform().position().y < carY - 1.0f;
+            }));
         for (const auto* police : engine->FindAllOfType<Zandrix::PlayerBustedPolice>()) {
             const zx::GameObject* o = &police->gameObject();
             const float y = o->transform().position().y;
@@ -143,6 +151,7 @@ TEST_F(BustedPoliceRunTest, ChasersRamTheVignetteComesAndGoesAndAWreckBringsTheB
         EXPECT_GT(std::fabs(turn[o]), 10.0f) << "turned in";
     }
     EXPECT_GT(Screeches(), screechesBefore) << "the tyres screech";
+    EXPECT_GT(marksBelowCar, 0u) << "the screech leaves marks below the car";
 }
 
 }  // namespace
