@@ -31,8 +31,6 @@
 #include "screen/PregamePowerupButton.h"
 #include "screen/PregamePowerupPanel.h"
 #include "support/EngineTest.h"
-#include "traffic/AutonomousVehicle.h"
-#include "traffic/CarSpawner.h"
 
 namespace {
 
@@ -139,12 +137,7 @@ TEST_F(PowerupPregameRunTest, TheDoublerDoublesTheCoinsOfARammedCar) {
     Zandrix::VehicleController* car = Zandrix::VehicleController::Instance();
     ASSERT_NE(car, nullptr);
     car->InvencibleMode = true;
-    Zandrix::CarSpawner::Instance()->RemoveAllCars();
-    Frames(1);
-    const zx::Vec3 at = car->transform().position();
-    zx::GameObject* bus = engine->Instantiate("Traffic_Bus_Yellow", {at.x, at.y + 2.0f, 0.0f}, 0);
-    ASSERT_NE(bus, nullptr);
-    const int earned = bus->GetComponent<Zandrix::AutonomousVehicle>()->ScoreEarned;
+    const int earned = drivingtest::BusAtTheNose(*engine, *car);
     ASSERT_GT(earned, 0);
     const int coins = Zandrix::Preferences::GetCoins();
     for (int i = 0; i < 300 && Zandrix::Preferences::GetCoins() == coins; ++i)
