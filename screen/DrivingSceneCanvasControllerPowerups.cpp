@@ -72,6 +72,8 @@ void DrivingSceneCanvasController::ApplyPowerups() {
         if (Audio* audio = Audio::Instance())
             audio->PlayRocketSound();
         IsShieldActive = true;
+        // A shield still up from before the respawn would lower this one at its own end.
+        ShieldDeflectorCoroutine.Stop();
         ShieldDeflectorCoroutine = StartRoutine(ContinuouslyToggleShield());
     }
 }

@@ -141,6 +141,21 @@ TEST_F(RunStartTest, TheShieldRunsOnRealTimeAndItsSpeederModeOnGameTime) {
     }
 }
 
+// A respawned car's touch starts a second shield while the first one still runs: the first one's
+// end must not lower the second.
+TEST_F(RunStartTest, ASecondShieldRunsItsWholeTimeWhenTheFirstIsStillUp) {
+    Add<Zandrix::ShieldDeflectorPowerup>("Shield", 5, true);
+    car->SetEnabled(false);
+    screen->ApplyPowerups();
+    Frames(20 * 20, 0.05f);
+    screen->ApplyPowerups();
+    Frames(16 * 20, 0.05f);
+    EXPECT_TRUE(screen->IsShieldActive) << "36 s after the first, 16 s after the second";
+    EXPECT_EQ(car->carRigidbody->mass(), zx::RigidBody::kMaxMass);
+    Frames(20 * 20, 0.05f);
+    EXPECT_FALSE(screen->IsShieldActive);
+}
+
 // The scene start by the mode and the story's state, from the fuel check (tank full) to the
 // pregame: the pregame runs once, the powerup panel from job 3 on, the story's job made active
 // only when jobs are due, the arcade greeting once.

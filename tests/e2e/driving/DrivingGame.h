@@ -25,6 +25,7 @@
 #include "scenes/InterfaceTemplates.h"
 #include "scenes/ManagerTemplates.h"
 #include "scenes/VehicleCatalogue.h"
+#include "traffic/AutonomousVehicle.h"
 #include "traffic/CarSpawner.h"
 #include "traffic/HeatLevelManager.h"
 #include "traffic/PoliceFollower.h"
@@ -114,6 +115,16 @@ inline zx::Vec2 StartAreaMiddle(zx::Engine& engine) {
     const zx::Input& input = engine.GetSystem<zx::Input>();
     return {0.5f * static_cast<float>(input.screenWidth()),
             0.15f * static_cast<float>(input.screenHeight())};
+}
+
+/// Clears the traffic and puts a bus right at the car's nose: however fast the bus turns out
+/// to drive, the car runs into it. Returns the coins it pays (0 when it could not be built).
+inline int BusAtTheNose(zx::Engine& engine, const Zandrix::VehicleController& car) {
+    Zandrix::CarSpawner::Instance()->RemoveAllCars();
+    engine.RunFrames(1, 1.0f / 60.0f);
+    const zx::Vec3 at = car.transform().position();
+    zx::GameObject* bus = engine.Instantiate("Traffic_Bus_Yellow", {at.x, at.y + 2.0f, 0.0f}, 0);
+    return bus ? bus->GetComponent<Zandrix::AutonomousVehicle>()->ScoreEarned : 0;
 }
 
 /// The player's answer to the chase in runs that do not steer: a police car of the wave (a

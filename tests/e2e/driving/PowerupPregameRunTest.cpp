@@ -1,12 +1,19 @@
 // The real driving scene, headless, from a seeded store and compendium file: the pregame row
-// shows each powerup's state, taps store the choice, the first touch spends the charges, and
-// the row fades out.
+// shows each powerup's state, taps store the choice, the first touch spends the charges, the
+// row fades out and the doubler doubles a ram's coins; a video continue brings the chosen
+// powerups to the police car and spends them again, a closed or missing video spends nothing.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
 
 #include "e2e/driving/DrivingGame.h"
 #include "e2e/driving/PowerupSeed.h"
 #include "engine/input/InputScript.h"
+#include "engine/services/LocalVideoAds.h"
 #include "engine/services/MemoryAnalytics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,7 +22,9 @@
 #include "frame/Preferences.h"
 #include "progression/JobManager.h"
 #include "progression/PowerupCompendium.h"
+#include "road/player/VehicleController.h"
 #include "screen/DrivingSceneCanvasController.h"
+#include "screen/LegacyBustedPanel.h"
 #include "screen/Message.h"
 #include "screen/PowerupButtonChargesWidget.h"
 #include "screen/PowerupButtonTimerWidget.h"
@@ -63,6 +72,25 @@ protected:
             corners);
         return (corners[0] + corners[2]) * 0.5f;
     }
+    static Zandrix::DrivingSceneCanvasController& Screen() {
+        return *Zandrix::DrivingSceneCanvasController::Instance();
+    }
+    zx::LocalVideoAds& ads() { return *zx::Services::Current().localVideoAds(); }
+    /// A touch starts the run; the pregame's end then spends the charges.
+    void StartAndLeaveThePregame() {
+        Tap(drivingtest::StartAreaMiddle(*engine));
+        Frames(10 * 60);
+    }
+    /// The car's hit points run out; the continue offer comes.
+    void Wreck() {
+        Zandrix::VehicleController* car = Zandrix::VehicleController::Instance();
+        ASSERT_NE(car, nullptr);
+        car->InvencibleMode = false;
+        car->TakeDamage(100000);
+        Frames(3 * 60);
+        ASSERT_TRUE(Screen().continueGamePanel->activeSelf());
+        ASSERT_TRUE(Screen().ContinueWithVideo->gameObject().activeSelf());
+    }
     // The records as the file holds them now.
     Zandrix::PowerupCompendium::PowerupList Saved() {
         return Zandrix::PowerupCompendium::Parse(zx::ReadFileText(file).value_or(""))
@@ -102,6 +130,72 @@ TEST_F(PowerupPregameRunTest, ThePregameShowsTheChoiceStoresTapsAndTheFirstTouch
     EXPECT_EQ(saved[4]->Charges, 0) << "free use spends nothing";
     EXPECT_FALSE(panel->isShowing);
     EXPECT_TRUE(panel->PregamePowerupButtons.empty()) << "faded out";
+}
+
+TEST_F(PowerupPregameRunTest, TheDoublerDoublesTheCoinsOfARammedCar) {
+    StartAndLeaveThePregame();
+    Zandrix::VehicleController* car = Zandrix::VehicleController::Instance();
+    ASSERT_NE(car, nullptr);
+    car->InvencibleMode = true;
+    const int earned = drivingtest::BusAtTheNose(*engine, *car);
+    ASSERT_GT(earned, 0);
+    const int coins = Zandrix::Preferences::GetCoins();
+    for (int i = 0; i < 300 && Zandrix::Preferences::GetCoins() == coins; ++i)
+        Frames(1);
+    EXPECT_EQ(Zandrix::Preferences::GetCoins() - coins, 2 * earned);
+}
+
+TEST_F(PowerupPregameRunTest, AVideoContinueBringsThePowerupsToThePoliceCarAndSpendsThemAgain) {
+    StartAndLeaveThePregame();
+    Wreck();
+    Screen().ContinueWithVideo->onClick.Invoke();
+    Frames(5 * 60);
+    Zandrix::VehicleController* police = Zandrix::VehicleController::Instance();
+    ASSERT_NE(police, nullptr);
+    ASSERT_TRUE(police->IsPolice);
+    const float better =
+        std::min(police->Stats.steering + police->SupertiresSteerIncrement, police->MaxSteering);
+    ASSERT_GT(better, police->Stats.steering);
+    EXPECT_FLOAT_EQ(police->modulatedSteering, better) << "the better tyres";
+    ASSERT_EQ(Saved().size(), 5u);
+    EXPECT_EQ(Saved()[0]->Charges, 2) << "nothing spent before the touch";
+
+    Tap(drivingtest::StartAreaMiddle(*engine));
+    ASSERT_FALSE(police->prePlay);
+    const auto saved = Saved();
+    ASSERT_EQ(saved.size(), 5u);
+    EXPECT_EQ(saved[0]->Charges, 1);
+    EXPECT_EQ(saved[2]->Charges, 8);
+    EXPECT_EQ(saved[4]->Charges, 0);
+}
+
+TEST_F(PowerupPregameRunTest, AClosedOrMissingVideoLeavesTheCompendiumFileAsItWas) {
+    using Step = zx::VideoAdStep;
+    for (const bool available : {true, false}) {
+        SCOPED_TRACE(available ? "closed early" : "no video");
+        if (!available) {
+            engine->LoadScene(Zandrix::kDrivingSceneName);
+            Frames(5);
+        }
+        StartAndLeaveThePregame();
+        Wreck();
+        const std::optional<std::string> before = zx::ReadFileText(file);
+        ASSERT_TRUE(before.has_value());
+        if (available)
+            ads().ScriptNextShow({{Step::Kind::Closed, 0.5}});
+        ads().rewardedAvailable = available;
+        Screen().ContinueWithVideo->onClick.Invoke();
+        Frames(4 * 60);
+        if (available) {
+            EXPECT_TRUE(Screen().LegacyBustedPanel->gameObject().activeSelf());
+        } else {
+            ASSERT_TRUE(Screen().adNotAvailableMessageBox->activeSelf());
+            Screen().notWatchedAdSinceNotAvailable();
+        }
+        Frames(4 * 60);
+        EXPECT_EQ(zx::ReadFileText(file), before);
+        ads().rewardedAvailable = true;
+    }
 }
 
 }  // namespace

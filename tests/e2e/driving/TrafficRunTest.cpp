@@ -72,13 +72,7 @@ TEST_F(TrafficRunTest, TrafficComesFromThePointsAheadAndTheFirstSwitchIsAChase) 
 
 TEST_F(TrafficRunTest, ACarHitAheadPaysItsCoinsAndNoScore) {
     Frames(120);
-    Zandrix::CarSpawner::Instance()->RemoveAllCars();
-    Frames(1);
-    const zx::Vec3 at = car->transform().position();
-    // Right at the car's nose: however fast the bus turns out to drive, the car runs into it.
-    zx::GameObject* bus = engine->Instantiate("Traffic_Bus_Yellow", {at.x, at.y + 2.0f, 0.0f}, 0);
-    ASSERT_NE(bus, nullptr);
-    const int earned = bus->GetComponent<Zandrix::AutonomousVehicle>()->ScoreEarned;
+    const int earned = drivingtest::BusAtTheNose(*engine, *car);
     ASSERT_GT(earned, 0);
     const int coins = Zandrix::Preferences::GetCoins();
     float score = Zandrix::GameManager::PreciseScore();
