@@ -11,6 +11,7 @@
 #include "frame/GrowAndShrinkUIElement.h"
 #include "progression/InstantiateCanisterCounter.h"
 #include "scenes/StoryInterface.h"
+#include "scenes/UiBuilders.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/JobSummary.h"
 #include "screen/LegacyBustedPanel.h"
@@ -21,22 +22,12 @@ namespace {
 
 const zx::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 
-zx::RectTransform& Element(zx::Engine& engine, zx::GameObject& parent, const char* name,
-                           zx::Vec2 anchor, zx::Vec2 at, zx::Vec2 size) {
-    zx::GameObject& o = engine.CreateObject(name);
-    o.transform().SetParent(&parent.transform(), false);
-    auto& rect = o.AddComponent<zx::RectTransform>();
-    rect.SetAnchors(anchor);
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 zx::Text& TextAt(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
                  zx::Vec2 size, std::string text, int fontSize,
                  zx::Color color = zx::Color::White()) {
-    auto& label =
-        Element(engine, parent, name, {0.5f, 0.5f}, at, size).gameObject().AddComponent<zx::Text>();
+    auto& label = UiAnchoredElement(engine, parent, name, {0.5f, 0.5f}, at, size)
+                      .gameObject()
+                      .AddComponent<zx::Text>();
     label.text = std::move(text);
     label.fontSize = fontSize;
     label.alignment = zx::TextAnchor::MiddleCenter;
@@ -57,7 +48,7 @@ zx::UIImage& Picture(zx::Engine& engine, zx::GameObject& o, const char* sprite, 
 // A strip button with its label; hidden until a step shows it.
 zx::Button& Strip(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
                   const char* sprite, std::string caption, zx::Vec2 size = {760, 130}) {
-    zx::RectTransform& rect = Element(engine, parent, name, {0.5f, 0.5f}, at, size);
+    zx::RectTransform& rect = UiAnchoredElement(engine, parent, name, {0.5f, 0.5f}, at, size);
     Picture(engine, rect.gameObject(), sprite, zx::Color::White());
     auto& button = rect.gameObject().AddComponent<zx::Button>();
     TextAt(engine, rect.gameObject(), "Label", {}, {size.x - 40.0f, size.y - 20.0f},
@@ -68,7 +59,8 @@ zx::Button& Strip(zx::Engine& engine, zx::GameObject& parent, const char* name, 
 
 zx::Button& RoundButton(zx::Engine& engine, zx::GameObject& parent, const char* name, float x,
                         zx::Color color, const char* caption) {
-    zx::RectTransform& rect = Element(engine, parent, name, {0.5f, 0.5f}, {x, -700}, {200, 200});
+    zx::RectTransform& rect =
+        UiAnchoredElement(engine, parent, name, {0.5f, 0.5f}, {x, -700}, {200, 200});
     Picture(engine, rect.gameObject(), "UI_Circle", color);
     TextAt(engine, rect.gameObject(), "Label", {}, {200, 200}, caption, 40);
     auto& button = rect.gameObject().AddComponent<zx::Button>();
@@ -80,31 +72,33 @@ void BuildContinuePanel(zx::Engine& engine, zx::GameObject& panel,
                         DrivingSceneCanvasController& screen) {
     // The HUD's root holds the dimming filter while driving: it has no size there, and fills
     // the screen when the filter moves under the continue panel.
-    zx::RectTransform& hud = Element(engine, panel, "GameplayHud", {0.5f, 0.5f}, {}, {});
+    zx::RectTransform& hud = UiAnchoredElement(engine, panel, "GameplayHud", {0.5f, 0.5f}, {}, {});
     screen.GameplayHud = &hud.gameObject();
-    zx::RectTransform& filter = Element(engine, hud.gameObject(), "GameplayFilter", {}, {}, {});
+    zx::RectTransform& filter =
+        UiAnchoredElement(engine, hud.gameObject(), "GameplayFilter", {}, {}, {});
     filter.Stretch();
     Picture(engine, filter.gameObject(), nullptr, kDim).raycastTarget = false;
     screen.GameplayFilter = &filter.gameObject();
 
-    zx::RectTransform& offer = Element(engine, panel, "continueGamePanel", {0.5f, 0.5f}, {}, {});
+    zx::RectTransform& offer =
+        UiAnchoredElement(engine, panel, "continueGamePanel", {0.5f, 0.5f}, {}, {});
     offer.Stretch();
     zx::GameObject& o = offer.gameObject();
     screen.continueGamePanel = &o;
     TextAt(engine, o, "Question", {0, 520}, {1000, 140}, "Continue?", 96);
 
     zx::RectTransform& ring =
-        Element(engine, o, "ContinueCounter", {0.5f, 0.5f}, {0, 200}, {360, 360});
+        UiAnchoredElement(engine, o, "ContinueCounter", {0.5f, 0.5f}, {0, 200}, {360, 360});
     auto& countdown = ring.gameObject().AddComponent<UICountdown>();
     Picture(engine, ring.gameObject(), "UI_Circle", zx::Color(0.15f, 0.15f, 0.2f, 0.9f));
     zx::RectTransform& outer =
-        Element(engine, ring.gameObject(), "Outer", {0.5f, 0.5f}, {}, {360, 360});
+        UiAnchoredElement(engine, ring.gameObject(), "Outer", {0.5f, 0.5f}, {}, {360, 360});
     countdown.OuterCounter =
         &Picture(engine, outer.gameObject(), "UI_Circle", zx::Color(0.95f, 0.75f, 0.15f, 1.0f));
     countdown.OuterCounter->type = zx::UIImage::Type::Filled;
     countdown.OuterCounter->fillMethod = zx::UIImage::FillMethod::Radial360;
     zx::RectTransform& inner =
-        Element(engine, ring.gameObject(), "Inner", {0.5f, 0.5f}, {}, {280, 280});
+        UiAnchoredElement(engine, ring.gameObject(), "Inner", {0.5f, 0.5f}, {}, {280, 280});
     Picture(engine, inner.gameObject(), "UI_Circle", zx::Color(0.1f, 0.1f, 0.14f, 1.0f));
     countdown.TimeText = &TextAt(engine, ring.gameObject(), "Number", {}, {280, 280}, "5", 140);
     screen.ContinueCounter = &countdown;
@@ -123,7 +117,7 @@ void BuildContinuePanel(zx::Engine& engine, zx::GameObject& panel,
         screen, [&screen] { screen.ContinueScreenContinueForAdOrForFreeButtonHandler(); });
 
     zx::RectTransform& onboarding =
-        Element(engine, o, "OnboardingContinueScreenElements", {0.5f, 0.5f}, {}, {});
+        UiAnchoredElement(engine, o, "OnboardingContinueScreenElements", {0.5f, 0.5f}, {}, {});
     zx::Button& free = Strip(engine, onboarding.gameObject(), "FreeContinueButton", {0, -120},
                              "UI_ButtonGreen", "Continue for free");
     free.gameObject().SetActive(true);
@@ -137,27 +131,28 @@ void BuildContinuePanel(zx::Engine& engine, zx::GameObject& panel,
         &Strip(engine, o, "GiveUpButton", {0, -330}, "UI_ButtonGrey", "No thanks", {460, 110});
     // Its handler is wired with the run start's buttons.
     screen.GiveUpButton->onClick.AddListener(screen, [&screen] { screen.ShowBustedScreen(true); });
-    zx::RectTransform& quit =
-        Element(engine, o, "ContinueScreenQuitButton", {1.0f, 1.0f}, {-90, -90}, {110, 110});
+    zx::RectTransform& quit = UiAnchoredElement(engine, o, "ContinueScreenQuitButton", {1.0f, 1.0f},
+                                                {-90, -90}, {110, 110});
     Picture(engine, quit.gameObject(), "UI_RoundButton", zx::Color(0.8f, 0.2f, 0.2f, 1.0f));
     quit.gameObject().AddComponent<zx::Button>().onClick.AddListener(
         screen, [&screen] { screen.ShowBustedScreen(true); });
     screen.ContinueScreenQuitButton = &quit.gameObject();
     zx::RectTransform& tutorial =
-        Element(engine, o, "ContinueTutorialPanel", {0.5f, 0.5f}, {0, -480}, {900, 120});
+        UiAnchoredElement(engine, o, "ContinueTutorialPanel", {0.5f, 0.5f}, {0, -480}, {900, 120});
     TextAt(engine, tutorial.gameObject(), "Label", {}, {900, 120}, "Keep the run going!", 44);
     tutorial.gameObject().SetActive(false);
     screen.ContinueTutorialPanel = &tutorial.gameObject();
     screen.continuePlayingButton =
         &Strip(engine, o, "continuePlayingButton", {0, -120}, "UI_ButtonGreen", "Continue playing");
-    zx::RectTransform& playing = Element(engine, o, "continuePlayingPanel", {0.5f, 0.5f}, {}, {});
+    zx::RectTransform& playing =
+        UiAnchoredElement(engine, o, "continuePlayingPanel", {0.5f, 0.5f}, {}, {});
     playing.gameObject().SetActive(false);
     screen.continuePlayingPanel = &playing.gameObject();
     o.SetActive(false);
 
     // The box after a continue video that could not be shown.
     zx::RectTransform& box =
-        Element(engine, panel, "adNotAvailableMessageBox", {0.5f, 0.5f}, {}, {900, 520});
+        UiAnchoredElement(engine, panel, "adNotAvailableMessageBox", {0.5f, 0.5f}, {}, {900, 520});
     Picture(engine, box.gameObject(), "UI_PanelLight", zx::Color::White());
     TextAt(engine, box.gameObject(), "Message", {0, 90}, {820, 240},
            "No video available right now.", 52, zx::Color(0.16f, 0.2f, 0.32f, 1.0f));
@@ -171,10 +166,11 @@ void BuildContinuePanel(zx::Engine& engine, zx::GameObject& panel,
 
 void BuildBustedPanel(zx::Engine& engine, zx::GameObject& panel,
                       DrivingSceneCanvasController& screen) {
-    zx::RectTransform& root = Element(engine, panel, "LegacyBustedPanel", {0.5f, 0.5f}, {}, {});
+    zx::RectTransform& root =
+        UiAnchoredElement(engine, panel, "LegacyBustedPanel", {0.5f, 0.5f}, {}, {});
     root.Stretch();
     zx::GameObject& o = root.gameObject();
-    zx::RectTransform& filter = Element(engine, o, "Filter", {}, {}, {});
+    zx::RectTransform& filter = UiAnchoredElement(engine, o, "Filter", {}, {}, {});
     filter.Stretch();
     Picture(engine, filter.gameObject(), nullptr, zx::Color(0.0f, 0.0f, 0.0f, 0.7f));
     filter.gameObject().SetActive(false);
@@ -235,13 +231,13 @@ void BuildBustedPanel(zx::Engine& engine, zx::GameObject& panel,
                                           zx::Color(0.95f, 0.6f, 0.15f, 1.0f), "HOME");
 
     zx::RectTransform& canisters =
-        Element(engine, o, "GasCannisterLoader", {0.5f, 0.5f}, {0, -880}, {600, 90});
+        UiAnchoredElement(engine, o, "GasCannisterLoader", {0.5f, 0.5f}, {0, -880}, {600, 90});
     canisters.gameObject().AddComponent<InstantiateCanisterCounter>();
     canisters.gameObject().SetActive(false);
     busted.GasCannisterLoader = &canisters.gameObject();
 
     zx::RectTransform& firstTime =
-        Element(engine, o, "FirstTimeBustedScreenElements", {0.5f, 0.5f}, {}, {});
+        UiAnchoredElement(engine, o, "FirstTimeBustedScreenElements", {0.5f, 0.5f}, {}, {});
     zx::Button& again = Strip(engine, firstTime.gameObject(), "TryAgainButton", {0, -300},
                               "UI_ButtonGreen", "Try again");
     again.gameObject().SetActive(true);

@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "frame/FadeInUIElement.h"
 #include "progression/JobUIOverview.h"
+#include "scenes/UiBuilders.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/JobFlavorUI.h"
 #include "screen/JobSummary.h"
@@ -19,17 +20,6 @@ namespace Zandrix {
 namespace {
 
 const zx::Color kInk{0.16f, 0.2f, 0.32f, 1.0f};
-
-zx::RectTransform& Element(zx::Engine& engine, zx::GameObject& parent, const char* name,
-                           zx::Vec2 anchor, zx::Vec2 at, zx::Vec2 size) {
-    zx::GameObject& o = engine.CreateObject(name);
-    o.transform().SetParent(&parent.transform(), false);
-    auto& rect = o.AddComponent<zx::RectTransform>();
-    rect.SetAnchors(anchor);
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
 
 zx::Text& Label(zx::GameObject& o, std::string text, int size, zx::Color color,
                 zx::TextAnchor alignment = zx::TextAnchor::MiddleCenter) {
@@ -45,13 +35,13 @@ zx::Text& Label(zx::GameObject& o, std::string text, int size, zx::Color color,
 zx::Text& TextAt(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 anchor,
                  zx::Vec2 at, zx::Vec2 size, std::string text, int fontSize,
                  zx::Color color = zx::Color::White()) {
-    return Label(Element(engine, parent, name, anchor, at, size).gameObject(), std::move(text),
-                 fontSize, color);
+    return Label(UiAnchoredElement(engine, parent, name, anchor, at, size).gameObject(),
+                 std::move(text), fontSize, color);
 }
 
 void BuildHud(zx::Engine& engine, zx::GameObject& panel, DrivingSceneCanvasController& screen) {
-    zx::RectTransform& root =
-        Element(engine, panel, "JobUIOverview", {0.0f, 1.0f}, {250.0f, -200.0f}, {440.0f, 200.0f});
+    zx::RectTransform& root = UiAnchoredElement(engine, panel, "JobUIOverview", {0.0f, 1.0f},
+                                                {250.0f, -200.0f}, {440.0f, 200.0f});
     zx::GameObject& o = root.gameObject();
     auto& hud = o.AddComponent<JobUIOverview>();
     hud.Counter = &TextAt(engine, o, "Counter", {0.5f, 1.0f}, {0, -35}, {440, 70}, "", 60);
@@ -74,13 +64,13 @@ void BuildHud(zx::Engine& engine, zx::GameObject& panel, DrivingSceneCanvasContr
 
 void BuildBriefing(zx::Engine& engine, zx::GameObject& panel,
                    DrivingSceneCanvasController& screen) {
-    zx::RectTransform& root = Element(engine, panel, "JobFlavorUI", {0.5f, 0.5f}, {}, {});
+    zx::RectTransform& root = UiAnchoredElement(engine, panel, "JobFlavorUI", {0.5f, 0.5f}, {}, {});
     root.Stretch();
     zx::GameObject& o = root.gameObject();
     auto& briefing = o.AddComponent<JobFlavorUI>();
 
     zx::RectTransform& portrait =
-        Element(engine, o, "RavavPortrait", {0.0f, 0.0f}, {-300, 760}, {360, 360});
+        UiAnchoredElement(engine, o, "RavavPortrait", {0.0f, 0.0f}, {-300, 760}, {360, 360});
     auto& face = portrait.gameObject().AddComponent<zx::UIImage>();
     face.SetSprite(Art::EnsureSprite(engine, "UI_Circle"));
     face.color = zx::Color(0.96f, 0.65f, 0.15f, 1.0f);
@@ -90,7 +80,7 @@ void BuildBriefing(zx::Engine& engine, zx::GameObject& panel,
     briefing.RavavPortraitVisiblePosition = {230, 760};
 
     zx::RectTransform& box =
-        Element(engine, o, "MessageWrapper", {0.5f, 0.0f}, {0, -400}, {980, 460});
+        UiAnchoredElement(engine, o, "MessageWrapper", {0.5f, 0.0f}, {0, -400}, {980, 460});
     auto& bubble = box.gameObject().AddComponent<zx::UIImage>();
     bubble.SetSprite(Art::EnsureSprite(engine, "UI_PanelLight"));
     bubble.raycastTarget = false;
@@ -102,7 +92,7 @@ void BuildBriefing(zx::Engine& engine, zx::GameObject& panel,
 
     // The hint catches the tap on the lower half of the screen.
     zx::RectTransform& tap =
-        Element(engine, o, "TapToContinue", {0.5f, 0.0f}, {0, 70}, {1080, 140});
+        UiAnchoredElement(engine, o, "TapToContinue", {0.5f, 0.0f}, {0, 70}, {1080, 140});
     zx::Text& hint = Label(tap.gameObject(), "Tap to continue", 42, zx::Color::White());
     hint.raycastTarget = true;
     hint.shadow = true;
@@ -119,7 +109,8 @@ void BuildBriefing(zx::Engine& engine, zx::GameObject& panel,
 // place of its own title.
 zx::GameObject& InRunJobHeadline(zx::Engine& engine, zx::GameObject& panel, const char* name,
                                  std::string text, zx::Color color) {
-    zx::RectTransform& rect = Element(engine, panel, name, {0.5f, 0.5f}, {0, 420}, {1000, 200});
+    zx::RectTransform& rect =
+        UiAnchoredElement(engine, panel, name, {0.5f, 0.5f}, {0, 420}, {1000, 200});
     auto& box = rect.gameObject().AddComponent<zx::UIImage>();
     box.SetSprite(Art::EnsureSprite(engine, "UI_Rounded"));
     box.color = kInk;
@@ -141,7 +132,7 @@ void BuildInRunJobPanels(zx::Engine& engine, zx::GameObject& panel,
 
 zx::Button& Strip(zx::Engine& engine, zx::GameObject& parent, const char* name, zx::Vec2 at,
                   const char* sprite, std::string caption) {
-    zx::RectTransform& rect = Element(engine, parent, name, {0.5f, 0.5f}, at, {760, 140});
+    zx::RectTransform& rect = UiAnchoredElement(engine, parent, name, {0.5f, 0.5f}, at, {760, 140});
     auto& image = rect.gameObject().AddComponent<zx::UIImage>();
     image.SetSprite(Art::EnsureSprite(engine, sprite));
     auto& button = rect.gameObject().AddComponent<zx::Button>();
@@ -161,16 +152,18 @@ void BuildStoryInterface(zx::Engine& engine, zx::GameObject& panel,
 }
 
 JobSummary& BuildJobSummary(zx::Engine& engine, zx::GameObject& parent) {
-    zx::RectTransform& root = Element(engine, parent, "JobSummary", {0.5f, 0.5f}, {0, -120}, {});
+    zx::RectTransform& root =
+        UiAnchoredElement(engine, parent, "JobSummary", {0.5f, 0.5f}, {0, -120}, {});
     zx::GameObject& o = root.gameObject();
 
-    zx::RectTransform& good = Element(engine, o, "SuccessPanel", {0.5f, 0.5f}, {}, {900, 700});
+    zx::RectTransform& good =
+        UiAnchoredElement(engine, o, "SuccessPanel", {0.5f, 0.5f}, {}, {900, 700});
     auto& success = good.gameObject().AddComponent<JobSummarySuccessPanel>();
     zx::Text& done = TextAt(engine, good.gameObject(), "ResultLabel", {0.5f, 0.5f}, {0, 270},
                             {900, 110}, "JOB DONE", 80, zx::Color(0.35f, 0.9f, 0.35f));
     success.ResultLabel = &done.gameObject();
     zx::RectTransform& reward =
-        Element(engine, good.gameObject(), "Reward", {0.5f, 0.5f}, {0, 120}, {700, 110});
+        UiAnchoredElement(engine, good.gameObject(), "Reward", {0.5f, 0.5f}, {0, 120}, {700, 110});
     auto& rewardBox = reward.gameObject().AddComponent<zx::UIImage>();
     rewardBox.SetSprite(Art::EnsureSprite(engine, "UI_Rounded"));
     rewardBox.color = kInk;
@@ -183,7 +176,8 @@ JobSummary& BuildJobSummary(zx::Engine& engine, zx::GameObject& parent) {
     success.ContinueToPostSummaryStripButton =
         &Strip(engine, good.gameObject(), "ContinueStrip", {0, -210}, "UI_Button", "Continue");
 
-    zx::RectTransform& bad = Element(engine, o, "FailurePanel", {0.5f, 0.5f}, {}, {900, 700});
+    zx::RectTransform& bad =
+        UiAnchoredElement(engine, o, "FailurePanel", {0.5f, 0.5f}, {}, {900, 700});
     auto& failure = bad.gameObject().AddComponent<JobSummaryFailurePanel>();
     zx::Text& failed = TextAt(engine, bad.gameObject(), "ResultLabel", {0.5f, 0.5f}, {0, 270},
                               {900, 110}, "JOB FAILED", 80, zx::Color(0.95f, 0.3f, 0.25f));
@@ -193,8 +187,8 @@ JobSummary& BuildJobSummary(zx::Engine& engine, zx::GameObject& parent) {
                "Watch a video: skip job");
     failure.SpendCoinsToSkipJobStripButton =
         &Strip(engine, bad.gameObject(), "SkipForCoinsStrip", {0, 60}, "UI_Button", "");
-    zx::RectTransform& later =
-        Element(engine, bad.gameObject(), "ContinueButton", {0.5f, 0.5f}, {0, -150}, {400, 90});
+    zx::RectTransform& later = UiAnchoredElement(engine, bad.gameObject(), "ContinueButton",
+                                                 {0.5f, 0.5f}, {0, -150}, {400, 90});
     TextAt(engine, later.gameObject(), "Label", {0.5f, 0.5f}, {}, {400, 90}, "Continue", 40)
         .raycastTarget = true;
     failure.ContinueToPostSummaryDiscreetButton = &later.gameObject().AddComponent<zx::Button>();
