@@ -358,6 +358,12 @@ void Tutorial::EndTutorial(DrivingSceneCanvasController& screen) {
         road->started = true;
     }
     Bus::Instance().TutorialFinsished();
+    // The refill stage switched the bomb spawner off; the run goes on as a chase, and without
+    // it no bomb would come again for the rest of the run.
+    if (bombsSpawner* spawner = GameManager::Instance().BombSpawner()) {
+        spawner->start = true;
+        spawner->updateTimeToSpawn();
+    }
 }
 
 void Tutorial::PulsePrompt(DrivingSceneCanvasController& screen, bool on) {

@@ -206,6 +206,10 @@ TEST_F(TutorialStageTest, TheSideHitPromptPulsesPastTheThresholdUntilTheHitsAreM
 
 TEST_F(TutorialStageTest, TheEndHandsTheRunToAChaseAndMarksTheTutorialFinished) {
     auto& events = *analytics;
+    // Left off by the refill stage, as the tutorial leaves it.
+    auto& spawner = engine->CreateObject("Bombs").AddComponent<Zandrix::bombsSpawner>();
+    Frames(1);
+    spawner.start = false;
     car->InvencibleMode = true;
     AtStage(TutorialStage::GetPraise);
     tutorial->tutorialTimer = 0.0f;
@@ -221,6 +225,9 @@ TEST_F(TutorialStageTest, TheEndHandsTheRunToAChaseAndMarksTheTutorialFinished) 
     EXPECT_TRUE(road->started);
     EXPECT_EQ(Zandrix::CarSpawner::Instance()->mode, Zandrix::CarSpawner::TrafficMode::Pursuit);
     EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(spawner.start) << "bombs come again in the chase that follows";
+    EXPECT_GE(spawner.timer, 20.0f);
+    EXPECT_LT(spawner.timer, 30.0f);
     Frames(120);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(tutorial->Stage, TutorialStage::GetPraise);
