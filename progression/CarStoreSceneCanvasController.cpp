@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,7 @@
 #include "frame/Preferences.h"
 #include "progression/JobManager.h"
 #include "progression/MenuWidgets.h"
+#include "screen/LegacyBustedPanel.h"
 
 namespace Zandrix {
 using menu::SetShown;
@@ -159,10 +161,14 @@ void CarStoreSceneCanvasController::back() {
 void CarStoreSceneCanvasController::ShareUnlockedVehicleButtonHandler() {
     if (!LoadingPanel || LoadingPanel->activeSelf())
         return;
+    // Taken before the cover shows, so the picture is of the car and not of the cover.
+    std::shared_ptr<zx::Texture> screenshot = LegacyBustedPanel::MakeScreenshotTexture();
     LoadingPanel->SetActive(true);
     zx::Services::Current().analytics().DesignEvent(kSharingNewCar);
-    // The screenshot share has no platform sheet yet: the cover lifts as after a share.
-    Extensions::WaitAndDo(*this, 1.0f, [this] { LoadingPanel->SetActive(false); });
+    StartRoutine(LegacyBustedPanel::MakeAndShareScreenshot(
+        ShareUnlockedVehicleText, std::move(screenshot), [this] {
+            Extensions::WaitAndDo(*this, 1.0f, [this] { LoadingPanel->SetActive(false); });
+        }));
 }
 
 void CarStoreSceneCanvasController::ShowCar(bool comingFromTheRight,

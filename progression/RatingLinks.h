@@ -28,6 +28,13 @@ struct RatingLinks {
         return std::string("itms-apps://itunes.apple.com/app/id") + kIOSStoreId +
                "?action=write-review";
     }
+    /// The app's store pages, named in shared screenshots (not opened).
+    static std::string AndroidStorePage() {
+        return std::string("https://play.google.com/store/apps/details?id=") + kAndroidStoreId;
+    }
+    static std::string IOSStorePage() {
+        return std::string("https://apps.apple.com/app/id") + kIOSStoreId;
+    }
     /// The addresses the game may open.
     static std::vector<std::string> AllowedUrls() {
         return {FeedbackMail(), AndroidRatingPage(), IOSRatingPage()};

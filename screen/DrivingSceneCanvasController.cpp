@@ -102,6 +102,7 @@ void DrivingSceneCanvasController::OnStart() {
 }
 
 void DrivingSceneCanvasController::OnFrame() {
+    BraggingFollowUp();
     HandleBackKey();
     if (!expensive_init_occured) {
         expensive_init_occured = true;
@@ -226,6 +227,7 @@ void DrivingSceneCanvasController::StartDrivingForTheFirstTime() {
 }
 
 void DrivingSceneCanvasController::StartScene() {
+    RegisterShareHook();
     expensive_init_occured = false;
     if (!Preferences::HasKey(Preferences::Keys::InitGameFirstTime) &&
         !Preferences::HasCollectedOnboardingFreecashFreebie()) {

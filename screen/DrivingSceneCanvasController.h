@@ -312,6 +312,12 @@ public:
     bool restartingGame = false;
     /// A share screenshot was taken and its follow-up is pending.
     bool pendingBraggingReward = false;
+    /// The share text of a best score, "{0}" standing for the score.
+    static constexpr const char* kBestScoreShareText =
+        "My best score on Zandrix is {0}. Probably better than yours...";
+    /// The share hook: a screenshot for sharing was taken; it is shared with the best-score
+    /// text of the run's score, and the follow-up is due.
+    void ScreenshotTakenForSharing();
     /// The HUD's root, and the dimming filter under the HUD or under the continue panel.
     zx::Ref<zx::GameObject> GameplayHud;
     zx::Ref<zx::GameObject> GameplayFilter;
@@ -405,6 +411,12 @@ private:
     void RewindTutorialCounter();
     /// The old car is going and its successor not built yet.
     bool replacingCar_ = false;
+    /// The share service's notice goes to the share hook; its text is preset with the score.
+    void RegisterShareHook();
+    /// 3 s of game time after a share's screenshot, once however many came meanwhile: the
+    /// loading cover and the brag strip go.
+    void BraggingFollowUp();
+    zx::RoutineHandle braggingFollowUp_;
 };
 
 }  // namespace Zandrix

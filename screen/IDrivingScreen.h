@@ -63,7 +63,8 @@ public:
     /// Empties the chosen powerups.
     virtual void ResetActivePowerups() = 0;
 
-    // The continue offer, the end of a run and the exits; empty until they are built.
+    // The continue offer, the end of a run and the exits. The controller overrides them all;
+    // the empty defaults spare a stand-in screen the ones it does not use.
     /// The continue countdown ran out.
     virtual void ContinueTimerRanOut() {}
     /// A video offered for a continue or for coins failed.
@@ -79,7 +80,8 @@ public:
     /// Goes to the home scene.
     virtual void GoToStartMenu() {}
 
-    // The tutorial's prompts; empty until the tutorial is built.
+    // The tutorial's prompts. The controller overrides them all; the empty defaults spare a
+    // stand-in screen the ones it does not use.
     virtual void UseThumbToDriveStage() {}
     virtual void showAvoidHeadsOnCollisionToutorial() {}
     virtual void showSideCollisionToutorial() {}

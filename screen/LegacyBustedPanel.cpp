@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -18,11 +20,13 @@
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "frame/RewardedAdsWrapper.h"
+#include "frame/ScreenshotShare.h"
 #include "frame/StringFormattingHelper.h"
 #include "progression/Arcade.h"
 #include "progression/JobManager.h"
 #include "progression/JobUIOverview.h"
 #include "progression/Popup.h"
+#include "progression/RatingLinks.h"
 #include "progression/RewardTierUnlockedPopup.h"
 #include "road/PlayableVehicleLibrary.h"
 #include "screen/ContextualBombCounter.h"
@@ -97,6 +101,32 @@ std::string& LegacyBustedPanel::AndroidStoreId() {
 std::string& LegacyBustedPanel::IOSRatingPage() {
     static std::string page = "https://apps.apple.com/app/zandrix?action=write-review";
     return page;
+}
+
+std::shared_ptr<zx::Texture> LegacyBustedPanel::MakeScreenshotTexture() {
+    zx::Renderer* renderer = zx::Engine::Current().FindSystem<zx::Renderer>();
+    zx::Image frame = renderer ? renderer->ReadFrame() : zx::Image{};
+    // Colour only: the frame's alpha says nothing about the picture.
+    for (uint32_t& pixel : frame.pixels)
+        pixel |= 0xff000000u;
+    return std::make_shared<zx::Texture>(std::move(frame));
+}
+
+zx::Routine LegacyBustedPanel::MakeAndShareScreenshot(std::string textToShare,
+                                                      std::shared_ptr<const zx::Texture> texture,
+                                                      std::function<void()> post) {
+    co_await zx::EndOfFrame{};
+    const zx::Image none;
+    const zx::Image& picture = texture ? texture->image() : none;
+    if (zx::Services::Current().platform() == zx::PlatformIdentity::IOS)
+        ScreenshotShare::SharePicture(picture, {},
+                                      textToShare + " - " + RatingLinks::IOSStorePage());
+    else
+        ScreenshotShare::SharePicture(picture, kShareTitle,
+                                      textToShare + " - " + RatingLinks::AndroidStorePage());
+    co_await zx::NextFrame{};
+    if (post)
+        post();
 }
 
 float LegacyBustedPanel::ShareReward() {
@@ -409,6 +439,7 @@ void LegacyBustedPanel::ShareHighscoreStripButtonHandler() {
     if (platform != zx::PlatformIdentity::IOS && platform != zx::PlatformIdentity::Android)
         return;
     // The screenshot arrives through the driving screen's share hook.
+    ScreenshotShare::Instance().TakeScreenshot();
     Extensions::WaitAndDo(*this, 0.25f, [] {
         if (DrivingSceneCanvasController* screen = Screen())
             ShowHide(screen->LoadingPanel, true);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -69,6 +70,18 @@ public:
     /// Coins paid for sharing a score (the game manager's ShareAchievementReward); paid when
     /// above 0.
     static float ShareReward();
+
+    /// The title of a share intent.
+    static constexpr const char* kShareTitle = "Zandrix";
+    /// A new screen-sized, opaque picture of the current frame (rows from the bottom); empty
+    /// without a window.
+    static std::shared_ptr<zx::Texture> MakeScreenshotTexture();
+    /// At the end of the frame, shares texture with textToShare + " - " + the app's store page:
+    /// on iOS through the share sheet, elsewhere through the share intent titled kShareTitle;
+    /// post runs a frame later. Started on the caller's component.
+    static zx::Routine MakeAndShareScreenshot(std::string textToShare,
+                                              std::shared_ptr<const zx::Texture> texture,
+                                              std::function<void()> post);
 
     /// Starts the reveal.
     void ShowSummary();

@@ -3,6 +3,7 @@
 // civilian traffic back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,8 +12,11 @@
 #include "e2e/driving/SeededRunTest.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/Bus.h"
 #include "road/player/VehicleController.h"
+#include "screen/DrivingSceneCanvasController.h"
+#include "screen/UIApproachingIndicatorOverseer.h"
 #include "support/EngineTest.h"
 #include "support/LogLines.h"
 #include "traffic/CivilianVehicle.h"
@@ -40,6 +44,15 @@ TEST_F(ChaseRunTest, TheFirstChaseBuildsItsRoadblockAheadAndEndsOneHeatLevelHigh
     ASSERT_NE(heat, nullptr);
     EXPECT_EQ(heat->heatLevelIndex, 0);
 
+    const Zandrix::UIApproachingIndicatorOverseer* signs =
+        Zandrix::DrivingSceneCanvasController::Instance()->ApproachingIndicatorOverseer.Get();
+    ASSERT_NE(signs, nullptr);
+    // The first frame each stands at the middle of the slot.
+    auto atCentre = [](const zx::Component& sign, zx::Vec2 centre) {
+        const zx::Vec2 at = sign.gameObject().GetComponent<zx::RectTransform>()->anchoredPosition;
+        return std::abs(at.x - centre.x) < 0.5f && std::abs(at.y - centre.y) < 0.5f;
+    };
+    int blockadeAt = -1, bannerAt = -1;
     bool roadblockAheadBeforeStart = false;
     std::set<const zx::GameObject*> civiliansBefore, civiliansAfter;
     int framesAfterStop = 0;
@@ -47,6 +60,12 @@ TEST_F(ChaseRunTest, TheFirstChaseBuildsItsRoadblockAheadAndEndsOneHeatLevelHigh
     for (int frame = 0; frame < 60 * 150 && framesAfterStop < 60 * 8; ++frame) {
         Frames(1);
         shover.Frame(*engine, *car);
+        if (blockadeAt < 0 && atCentre(*signs->PoliceBlockadeIndicator,
+                                       signs->PoliceBlockadeIndicator->CenterPosition))
+            blockadeAt = frame;
+        if (bannerAt < 0 &&
+            atCentre(*signs->HeatLevelIndicator, signs->HeatLevelIndicator->CenterPosition))
+            bannerAt = frame;
         if (started == 0)
             for (const auto* block : engine->FindAllOfType<Zandrix::PoliceRodeBlock>())
                 roadblockAheadBeforeStart =
@@ -60,6 +79,8 @@ TEST_F(ChaseRunTest, TheFirstChaseBuildsItsRoadblockAheadAndEndsOneHeatLevelHigh
     EXPECT_TRUE(roadblockAheadBeforeStart) << "the opening roadblock stands ahead of the car";
     EXPECT_EQ(started, 1);
     EXPECT_EQ(stopped, 1);
+    ASSERT_GE(blockadeAt, 0) << "the blockade sign came";
+    EXPECT_GT(bannerAt, blockadeAt) << "the heat banner after the sign";
     EXPECT_EQ(heat->heatLevelIndex, 1);
     const std::vector<std::string> modes = zxtest::LinesStartingWith(log, "Traffic mode is now ");
     ASSERT_GE(modes.size(), 2u);

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "e2e/driving/DrivingGame.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
@@ -50,6 +52,7 @@ protected:
     // The store of a player past the tutorial and the onboarding, the list saved in the
     // content folder, then the run opened and started by a touch on an empty road.
     void StartRunOf(const std::string& jobList) {
+        engine->GetSystem<zx::AudioSystem>().UseRecordingBackend();
         drivingtest::SetUpDrivingGame(*engine);
         Preferences::SetBool(Preferences::Keys::IsOnBoardingFinished, true);
         Preferences::SetBool(Preferences::Keys::HasCollectedOnboardingFreecashFreebie, true);
@@ -167,6 +170,12 @@ TEST_F(JobEndRunTest, AFiveSecondSurviveJobIsCountedCompletedAndEndsTheRunNotBus
     while (!next.activeInHierarchy() && zx::Time::time() < ended + 10.0f)
         Frames(1);
     ASSERT_TRUE(next.activeInHierarchy()) << "the success panel's continue";
+    const auto& plays = engine->GetSystem<zx::AudioSystem>().recording()->plays();
+    EXPECT_FALSE(plays.empty()) << "the run's sounds were recorded";
+    for (const zx::PlayRecord& play : plays) {
+        EXPECT_NE(play.clip, "End_Game") << "no game-over sounds for a completed job";
+        EXPECT_FALSE(play.source.ends_with("In Custody")) << "no busted sounds";
+    }
     EXPECT_FALSE(summary.FailurePanel->activeSelf());
     EXPECT_EQ(Preferences::GetCoins(), wallet + 100);
     EXPECT_EQ(screen->LegacyBustedPanel->Coins->text, std::to_string(wallet + 100));

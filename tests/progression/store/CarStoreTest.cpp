@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/input/Input.h"
+#include "engine/platform/Files.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -113,6 +117,28 @@ TEST_F(CarStore, OwnedCarsShowPlayAndOnlyNonDefaultOnesTheShareButton) {
     EXPECT_TRUE(store->playButton->gameObject().activeSelf());
     EXPECT_TRUE(store->ShareUnlockedVehicleButton->gameObject().activeSelf());
     EXPECT_EQ(store->currentCarImage->GetComponent<zx::UIImage>()->color, zx::Color::White());
+}
+
+TEST_F(CarStore, SharingACarSharesItsTextWithTheStorePageThenTheCoverLiftsASecondLater) {
+    const PlayableVehicleData* rare = OfTier(VehicleRarity::Rare);
+    Own(rare);
+    Open();
+    Show(rare);
+    const std::string shared = zx::Services::Current().paths().DataPath("shared.txt");
+    store->ShareUnlockedVehicleButton->onClick.Invoke();
+    EXPECT_TRUE(store->LoadingPanel->activeSelf());
+    EXPECT_TRUE(Sent("Sharing new car"));
+    Frames(1);
+    EXPECT_EQ(zx::ReadFileText(shared),
+              "Look at my new ride in Zandrix! - "
+              "https://play.google.com/store/apps/details?id=com.zandrix.game");
+    store->next();
+    Frames(1);
+    EXPECT_TRUE(store->animationQueue.empty()) << "no browsing under the cover";
+    Seconds(0.9f);
+    EXPECT_TRUE(store->LoadingPanel->activeSelf());
+    Seconds(0.2f);
+    EXPECT_FALSE(store->LoadingPanel->activeSelf());
 }
 
 TEST_F(CarStore, ComingFromTheDrawItOpensOnTheCarJustWonWithItsSoundAndLaterOnTheActiveCar) {

@@ -204,6 +204,7 @@ TEST_F(ContinueOfferTest, ARespawnBuildsAPoliceCarOneHeatLevelUpInAChaseAndKeeps
     Zandrix::LegacyBustedPanel& panel = *screen->LegacyBustedPanel;
     panel.Coins->gameObject().SetActive(true);
     panel.BustedTitle->gameObject().SetActive(true);
+    panel.BustedScreenFilter->SetActive(true);
     ads().rewardedAvailable = false;
     Preferences::SetCoins(500);
     Wreck();
@@ -222,6 +223,7 @@ TEST_F(ContinueOfferTest, ARespawnBuildsAPoliceCarOneHeatLevelUpInAChaseAndKeeps
     EXPECT_EQ(Preferences::GetCoins(), 300);
     EXPECT_TRUE(analytics->Has(zx::AnalyticsKind::Design, "ContinueForCash"));
     EXPECT_TRUE(Shown(panel.Coins)) << "kept";
+    EXPECT_TRUE(Shown(panel.BustedScreenFilter)) << "kept";
     EXPECT_FALSE(Shown(panel.BustedTitle));
     screen->ShowContinueScreen(true);
     EXPECT_TRUE(screen->gameOver) << "no second offer";

@@ -7,10 +7,13 @@
 
 #include "engine/services/LocalVideoAds.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/GameManager.h"
 #include "progression/CanisterCounter.h"
+#include "progression/JobManager.h"
+#include "progression/RewardTierUnlockedPopup.h"
 #include "progression/ScoreObjective.h"
 #include "road/player/PlayerFixture.h"
 #include "scenes/EndOfRunInterface.h"
@@ -190,6 +193,20 @@ TEST_F(EndOfRunPanelTest, TheRemainderOffersCardsAloneOrTheCarTheBragAndTheExits
             EXPECT_EQ(Label(panel->WinACarDisabledStripButton), c.greyedCarStrip);
         }
     }
+}
+
+TEST_F(EndOfRunPanelTest, TheRemainderAnnouncesANewRewardTierOnce) {
+    Zandrix::RegisterInterfaceTemplates(*engine);
+    screen->gameObject().AddComponent<zx::Canvas>();
+    Preferences::SetJobID(15);
+    Zandrix::JobManager& jobs = Zandrix::JobManager::Instance();
+    ASSERT_TRUE(jobs.HasUnlockedNewRewardTier());
+    EndRun(100);
+    Seconds(3.0f);
+    const auto* popup = engine->FindFirstOfType<Zandrix::RewardTierUnlockedPopup>();
+    EXPECT_FALSE(jobs.HasUnlockedNewRewardTier()) << "registered";
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsActive()) << "shown";
 }
 
 TEST_F(EndOfRunPanelTest, AStoryRevealShowsNoScore) {

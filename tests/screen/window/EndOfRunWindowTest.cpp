@@ -1,16 +1,20 @@
 // The continue offer and the end-of-run panel in a window: the countdown's ring drains, the
-// revealed panel darkens the road and shows its round buttons in their colours. Writes
-// screenshots beside the test program.
+// revealed panel darkens the road and shows its round buttons in their colours; the brag
+// strip's screenshot is the panel as drawn. Writes screenshots beside the test program.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "frame/GameManager.h"
 #include "frame/Preferences.h"
+#include "frame/ScreenshotShare.h"
 #include "road/player/PlayerFixture.h"
 #include "scenes/EndOfRunInterface.h"
 #include "screen/LegacyBustedPanel.h"
@@ -89,6 +93,54 @@ TEST_F(EndOfRunWindowTest, TheCountdownsRingDrainsAndThePanelDarkensTheRoadUnder
     EXPECT_GT(settings.b, settings.r + 60) << "settings is blue";
     EXPECT_GT(home.r, home.b + 100) << "home is orange";
     EXPECT_GT(home.g, home.b + 40);
+}
+
+TEST_F(EndOfRunWindowTest, TheBragStripsScreenshotIsThePanelAsDrawn) {
+    const Zandrix::GameplayMode mode = Zandrix::GameManager::Mode();
+    Zandrix::GameManager::Mode() = Zandrix::GameplayMode::Arcade;
+    Preferences::SetInt(Preferences::Keys::BestScore, 0);
+    Zandrix::GameManager::PreciseScore() = 500.0f;
+    screen->wasOfferdToContinue = true;
+    screen->ShowContinueScreen(true);
+    Frames(200, 0.02f);
+    Zandrix::LegacyBustedPanel& panel = *screen->LegacyBustedPanel;
+    ASSERT_TRUE(panel.ShareHighscoreStripButton->gameObject().activeSelf()) << "a new best";
+    const zx::Image end = Shot("endrun_brag.png");
+    const zx::GameObject& play = panel.PlayRoundButton->gameObject();
+
+    const std::shared_ptr<zx::Texture> texture =
+        Zandrix::LegacyBustedPanel::MakeScreenshotTexture();
+    ASSERT_EQ(texture->width(), end.width);
+    ASSERT_EQ(texture->height(), end.height);
+    const zx::Rect r = Box(play);
+    const int px = static_cast<int>(r.x + r.width / 2),
+              py = static_cast<int>(r.y + 0.2f * r.height);
+    EXPECT_EQ(texture->image().AlphaAt(px, py), 255) << "opaque";
+    EXPECT_EQ(zxtest::RgbOf(texture->image().At(px, py)).g, Fill(end, play).g);
+
+    std::string picture;
+    zx::GameObject& listener = engine->CreateObject("listener");
+    Zandrix::ScreenshotShare::Instance().ScreenshotTaken.Add(
+        listener, [&picture](const std::string& path) { picture = path; });
+    panel.ShareHighscoreStripButton->onClick.Invoke();
+    Frames(1, 0.0f);
+    ASSERT_FALSE(picture.empty()) << "a picture was taken";
+    SDL_Surface* loaded = IMG_Load(picture.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, end.width);
+    EXPECT_EQ(png->h, end.height);
+    // The picture's rows run from the top.
+    const auto* row = static_cast<const uint8_t*>(png->pixels) +
+                      static_cast<ptrdiff_t>(png->h - 1 - py) * png->pitch;
+    const zxtest::Rgb fill = Fill(end, play);
+    EXPECT_NEAR(row[px * 4 + 0], fill.r, 2);
+    EXPECT_NEAR(row[px * 4 + 1], fill.g, 2) << "the play button's green";
+    EXPECT_NEAR(row[px * 4 + 2], fill.b, 2);
+    SDL_FreeSurface(png);
+    SDL_FreeSurface(loaded);
+    Zandrix::GameManager::Mode() = mode;
 }
 
 }  // namespace
