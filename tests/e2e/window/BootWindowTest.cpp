@@ -1,18 +1,39 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "e2e/driving/DrivingGame.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/services/Services.h"
 #include "frame/AsyncSceneLoaderHub.h"
 #include "frame/Preferences.h"
+#include "road/player/VehicleController.h"
 #include "scenes/GameSetup.h"
+#include "support/ElementPixels.h"
 #include "support/EngineTest.h"
+#include "support/RoadPixels.h"
 #include "support/ShippedContent.h"
 #include "support/WindowClicks.h"
 
 namespace {
+
+using Zandrix::Preferences;
+using Keys = Preferences::Keys;
+using zxtest::Rgb;
+
+// The menus' colours as a player sees them.
+constexpr Rgb kStoryGreen{46, 158, 77};
+constexpr Rgb kLockedGrey{89, 89, 97};
+constexpr Rgb kWalletNavy{25, 31, 51};
+constexpr Rgb kSwitchBlue{41, 115, 191};
+constexpr Rgb kOffRed{140, 20, 20};
 
 // The registered game in a real window, driven by the window's own events.
 class BootWindowTest : public zxtest::EngineTest {
@@ -21,8 +42,11 @@ protected:
         window = &engine->GetSystem<zx::Window>();
         ASSERT_TRUE(window->Open(zx::WindowConfig{}));
         zxtest::UseShippedContent(*engine);
+        engine->GetSystem<zx::AudioSystem>().UseRecordingBackend();
         Zandrix::RegisterGame(*engine, Zandrix::LaunchOptions{});
-        // A returning player, so the home stays; a click in the lower middle is its story button.
+    }
+    // A returning player, so the home stays; a click in the lower middle is its story button.
+    void BootReturningPlayer() {
         Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, true);
         engine->LoadScene(Zandrix::kBootSceneIndex);
     }
@@ -31,10 +55,41 @@ protected:
     // A tap in the lower middle of the window.
     void Click() { zxtest::ClickAt(*engine, 270, 800, 3); }
     void Escape() { zxtest::PressEscape(*engine, 3); }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    // A real click in the middle of the named element on screen.
+    void ClickOn(const char* name, int framesAfter = 10) {
+        zx::GameObject* element = engine->Find(name);
+        ASSERT_NE(element, nullptr) << name;
+        zxtest::ClickOnElement(*engine, *element, framesAfter);
+    }
+    // The frame on screen, also written beside the test program.
+    zx::Image Screenshot(const char* file) {
+        zx::Renderer& renderer = engine->GetSystem<zx::Renderer>();
+        EXPECT_TRUE(renderer.SaveScreenshot(file));
+        std::printf("screenshot: %s\n", file);
+        return renderer.ReadFrame();
+    }
+    Rgb ColourOf(const zx::GameObject* element, const zx::Image& frame) {
+        return element ? zxtest::ElementColour(*engine, *element, frame) : Rgb{-99, -99, -99};
+    }
+    // The off mark's place on a settings switch.
+    Rgb MarkOf(const char* button, const zx::Image& frame) {
+        const zx::GameObject* b = engine->Find(button);
+        const zx::Transform* mark = b ? b->transform().Find("OffMark") : nullptr;
+        return ColourOf(mark ? &mark->gameObject() : nullptr, frame);
+    }
+    // Sounds going on now from a source, by the name of the object that carries it.
+    int PlayingFrom(const std::string& source) {
+        int n = 0;
+        for (const zx::PlayRecord& play : engine->GetSystem<zx::AudioSystem>().recording()->plays())
+            n += play.source == source && play.playing() ? 1 : 0;
+        return n;
+    }
     zx::Window* window = nullptr;
 };
 
 TEST_F(BootWindowTest, TheBootSceneLeadsToStartAndEscapeWalksTheHistory) {
+    BootReturningPlayer();
     Frames(3);
     EXPECT_EQ(Active(), "start");
     Click();
@@ -52,6 +107,7 @@ TEST_F(BootWindowTest, TheBootSceneLeadsToStartAndEscapeWalksTheHistory) {
 // At home the back key sends the game to the background and leaves it running there; the
 // quit button ends it.
 TEST_F(BootWindowTest, AtHomeEscapeGoesToTheBackgroundAndQuitEndsTheGame) {
+    BootReturningPlayer();
     Frames(3);
     ASSERT_EQ(Active(), "start");
     Escape();
@@ -60,6 +116,97 @@ TEST_F(BootWindowTest, AtHomeEscapeGoesToTheBackgroundAndQuitEndsTheGame) {
     EXPECT_FALSE(engine->quitRequested());
     zxtest::ClickAt(*engine, 54, 912, 3);  // the quit button, bottom left
     EXPECT_TRUE(engine->quitRequested());
+}
+
+// A first run from a fresh store, all by real mouse clicks and keys: the intro's poster and
+// lines, the first run, home, the settings' switches, then the store into a run, with the
+// screenshots a player would see at each step.
+TEST_F(BootWindowTest, AFirstRunWalksTheIntroHomeSettingsAndStoreIntoARun) {
+    engine->LoadScene(Zandrix::kBootSceneIndex);
+    Frames(4);
+    ASSERT_EQ(Active(), "intro") << "a first run without a car goes to the intro";
+    // The poster covers the character's white portrait and the first line.
+    const zx::Image poster = Screenshot("walk_intro_poster.png");
+    EXPECT_LT(ColourOf(engine->Find("Ravav"), poster).luma(), 120);
+    // Samples of the lines' area as white as a line's text.
+    const auto whiteInLines = [this](const zx::Image& frame) {
+        int n = 0;
+        for (const Rgb& p : zxtest::ElementSamples(*engine, *engine->Find("Lines"), frame, 0.0f))
+            n += p.luma() > 220 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(whiteInLines(poster), 0);
+    Seconds(1.5f);
+    const zx::Image line = Screenshot("walk_intro_line.png");
+    EXPECT_GT(ColourOf(engine->Find("Ravav"), line).luma(), 240) << "the poster is gone";
+    EXPECT_GT(whiteInLines(line), 30) << "a white line";
+    for (int tap = 1; tap < 5; ++tap) {
+        zxtest::ClickAt(*engine, 270, 480, 40);
+        ASSERT_EQ(Active(), "intro") << "line " << tap + 1;
+    }
+    zxtest::ClickAt(*engine, 270, 480, 10);
+    ASSERT_EQ(Active(), "main") << "after the last line";
+    Frames(30);
+    EXPECT_EQ(PlayingFrom("Game Music"), 1) << "the switches start on";
+    EXPECT_EQ(PlayingFrom("Car"), 1);
+
+    Escape();
+    Seconds(1.0f);
+    ASSERT_EQ(Active(), "start") << "no intro now";
+    EXPECT_NE(Preferences::GetString(Keys::CurrentCar), "") << "the car stored itself";
+    EXPECT_EQ(PlayingFrom("Music"), 1) << "the home's music";
+    const zx::Image home = Screenshot("walk_home.png");
+    EXPECT_TRUE(zxtest::Near(ColourOf(engine->Find("Wallet"), home), kWalletNavy, 3))
+        << ColourOf(engine->Find("Wallet"), home);
+    EXPECT_TRUE(zxtest::Near(ColourOf(engine->Find("StoryButton"), home), kStoryGreen, 3))
+        << ColourOf(engine->Find("StoryButton"), home);
+    EXPECT_TRUE(zxtest::Near(ColourOf(engine->Find("LockedArcadeButton"), home), kLockedGrey, 3))
+        << ColourOf(engine->Find("LockedArcadeButton"), home);
+
+    ClickOn("SettingsButton");
+    ASSERT_EQ(Active(), "settings");
+    const zx::Image allOn = Screenshot("walk_settings_on.png");
+    for (const char* button : {"MusicButton", "SoundEffectsButton", "VibrationButton"})
+        EXPECT_TRUE(zxtest::Near(MarkOf(button, allOn), kSwitchBlue, 3))
+            << button << " " << MarkOf(button, allOn);
+    ClickOn("MusicButton");
+    ClickOn("SoundEffectsButton");
+    EXPECT_EQ(Preferences::GetInt(Keys::IsMusicActive), 0);
+    EXPECT_EQ(Preferences::GetInt(Keys::IsSFXActive), 0);
+    EXPECT_FALSE(Preferences::HasKey(Keys::IsVibrationActive));
+    const zx::Image twoOff = Screenshot("walk_settings_off.png");
+    EXPECT_TRUE(zxtest::Near(MarkOf("MusicButton", twoOff), kOffRed, 3))
+        << MarkOf("MusicButton", twoOff);
+    EXPECT_TRUE(zxtest::Near(MarkOf("SoundEffectsButton", twoOff), kOffRed, 3))
+        << MarkOf("SoundEffectsButton", twoOff);
+    EXPECT_TRUE(zxtest::Near(MarkOf("VibrationButton", twoOff), kSwitchBlue, 3))
+        << MarkOf("VibrationButton", twoOff);
+
+    ClickOn("BackButton");
+    ASSERT_EQ(Active(), "start");
+    Seconds(1.0f);
+    EXPECT_EQ(PlayingFrom("Music"), 0) << "the music is off";
+    ClickOn("StoryButton");
+    ASSERT_EQ(Active(), "carStore");
+    ClickOn("Play Button");
+    Seconds(2.2f);  // the tip overlay
+    ASSERT_EQ(Active(), "main");
+    Frames(10);
+    drivingtest::SetDaylight();  // the car's own colours, whatever the random draws chose
+    Frames(2);
+    const zx::Image run = Screenshot("walk_main.png");
+    EXPECT_GE(zxtest::LaneMarks(run).size(), 3u) << "the road";
+    const Zandrix::VehicleController* car = Zandrix::VehicleController::Instance();
+    ASSERT_NE(car, nullptr);
+    const auto colours =
+        zxtest::MeasureSprite(run, *car->gameObject().GetComponent<zx::SpriteRenderer>());
+    ASSERT_TRUE(colours) << "the car has a picture";
+    EXPECT_NEAR(colours->onScreen.r, colours->own.r, 30);
+    EXPECT_NEAR(colours->onScreen.g, colours->own.g, 30);
+    EXPECT_NEAR(colours->onScreen.b, colours->own.b, 30);
+    EXPECT_EQ(PlayingFrom("Game Music"), 0) << "the run read the music switch off";
+    EXPECT_EQ(PlayingFrom("Car"), 0) << "and the effects switch";
+    EXPECT_EQ(log.Count(zx::LogLevel::Error), 1) << "the sign-in's line only";
 }
 
 }  // namespace
