@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/services/MemoryAnalytics.h"
 #include "engine/services/Services.h"
 #include "frame/AsyncSceneLoaderHub.h"
 #include "frame/Preferences.h"
@@ -78,6 +79,31 @@ protected:
         const zx::Transform* mark = b ? b->transform().Find("OffMark") : nullptr;
         return ColourOf(mark ? &mark->gameObject() : nullptr, frame);
     }
+    // The samples of a character canvas's lines.
+    std::vector<Rgb> Lines(const zx::Image& frame) {
+        const zx::GameObject* lines = engine->Find("Lines");
+        return lines ? zxtest::ElementSamples(*engine, *lines, frame, 0.0f) : std::vector<Rgb>{};
+    }
+    // The samples where a character canvas shows its tap hint, near the bottom.
+    static std::vector<Rgb> HintArea(const zx::Image& frame) {
+        return zxtest::Samples(frame, 0.2f, 0.8f, 0.055f, 0.085f);
+    }
+    // How many samples are as white as a line's text.
+    static int WhiteIn(const std::vector<Rgb>& samples) {
+        int n = 0;
+        for (const Rgb& p : samples)
+            n += p.luma() > 220 ? 1 : 0;
+        return n;
+    }
+    // Analytics design events of a name.
+    int DesignEvents(const std::string& name) {
+        auto& analytics =
+            dynamic_cast<zx::MemoryAnalytics&>(engine->GetSystem<zx::Services>().analytics());
+        int n = 0;
+        for (const auto& e : analytics.events)
+            n += e.kind == zx::AnalyticsKind::Design && e.name == name ? 1 : 0;
+        return n;
+    }
     // Sounds going on now from a source, by the name of the object that carries it.
     int PlayingFrom(const std::string& source) {
         int n = 0;
@@ -128,18 +154,12 @@ TEST_F(BootWindowTest, AFirstRunWalksTheIntroHomeSettingsAndStoreIntoARun) {
     // The poster covers the character's white portrait and the first line.
     const zx::Image poster = Screenshot("walk_intro_poster.png");
     EXPECT_LT(ColourOf(engine->Find("Ravav"), poster).luma(), 120);
-    // Samples of the lines' area as white as a line's text.
-    const auto whiteInLines = [this](const zx::Image& frame) {
-        int n = 0;
-        for (const Rgb& p : zxtest::ElementSamples(*engine, *engine->Find("Lines"), frame, 0.0f))
-            n += p.luma() > 220 ? 1 : 0;
-        return n;
-    };
-    EXPECT_EQ(whiteInLines(poster), 0);
+    EXPECT_EQ(WhiteIn(Lines(poster)), 0);
     Seconds(1.5f);
     const zx::Image line = Screenshot("walk_intro_line.png");
     EXPECT_GT(ColourOf(engine->Find("Ravav"), line).luma(), 240) << "the poster is gone";
-    EXPECT_GT(whiteInLines(line), 30) << "a white line";
+    EXPECT_GT(WhiteIn(Lines(line)), 30) << "a white line";
+    EXPECT_GT(WhiteIn(HintArea(line)), 10) << "the tap hint";
     for (int tap = 1; tap < 5; ++tap) {
         zxtest::ClickAt(*engine, 270, 480, 40);
         ASSERT_EQ(Active(), "intro") << "line " << tap + 1;
@@ -189,7 +209,11 @@ TEST_F(BootWindowTest, AFirstRunWalksTheIntroHomeSettingsAndStoreIntoARun) {
     ClickOn("StoryButton");
     ASSERT_EQ(Active(), "carStore");
     ClickOn("Play Button");
-    Seconds(2.2f);  // the tip overlay
+    // The tip overlay: a line, and no tap hint, as nothing is tapped there.
+    const zx::Image tip = Screenshot("walk_tip.png");
+    EXPECT_GT(WhiteIn(Lines(tip)), 30) << "a tip";
+    EXPECT_EQ(WhiteIn(HintArea(tip)), 0) << "no tap hint";
+    Seconds(2.0f);
     ASSERT_EQ(Active(), "main");
     Frames(10);
     drivingtest::SetDaylight();  // the car's own colours, whatever the random draws chose
@@ -206,6 +230,8 @@ TEST_F(BootWindowTest, AFirstRunWalksTheIntroHomeSettingsAndStoreIntoARun) {
     EXPECT_NEAR(colours->onScreen.b, colours->own.b, 30);
     EXPECT_EQ(PlayingFrom("Game Music"), 0) << "the run read the music switch off";
     EXPECT_EQ(PlayingFrom("Car"), 0) << "and the effects switch";
+    EXPECT_EQ(DesignEvents("Intro start"), 1) << "one intro visit";
+    EXPECT_EQ(DesignEvents("StartNewGame"), 3) << "three home starts";
     EXPECT_EQ(log.Count(zx::LogLevel::Error), 1) << "the sign-in's line only";
 }
 
