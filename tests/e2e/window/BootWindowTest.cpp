@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ protected:
     }
     // A returning player, so the home stays; a click in the lower middle is its story button.
     void BootReturningPlayer() {
-        Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, true);
+        Preferences::SetBool(Keys::IsTutorialFinished, true);
         engine->LoadScene(Zandrix::kBootSceneIndex);
     }
     std::string Active() const { return engine->activeScene()->name; }
@@ -70,14 +71,25 @@ protected:
         std::printf("screenshot: %s\n", file);
         return renderer.ReadFrame();
     }
-    Rgb ColourOf(const zx::GameObject* element, const zx::Image& frame) {
+    // The colour most of an element's middle shows; "parent/child" names a child.
+    Rgb ColourOf(const std::string& path, const zx::Image& frame) {
+        const size_t slash = path.find('/');
+        const zx::GameObject* element = engine->Find(path.substr(0, slash));
+        if (element && slash != std::string::npos) {
+            const zx::Transform* child = element->transform().Find(path.substr(slash + 1));
+            element = child ? &child->gameObject() : nullptr;
+        }
         return element ? zxtest::ElementColour(*engine, *element, frame) : Rgb{-99, -99, -99};
     }
-    // The off mark's place on a settings switch.
-    Rgb MarkOf(const char* button, const zx::Image& frame) {
-        const zx::GameObject* b = engine->Find(button);
-        const zx::Transform* mark = b ? b->transform().Find("OffMark") : nullptr;
-        return ColourOf(mark ? &mark->gameObject() : nullptr, frame);
+    struct Expected {
+        const char* element;
+        Rgb colour;
+    };
+    void ExpectColours(const zx::Image& frame, std::initializer_list<Expected> rows) {
+        for (const Expected& row : rows) {
+            const Rgb seen = ColourOf(row.element, frame);
+            EXPECT_TRUE(zxtest::Near(seen, row.colour, 3)) << row.element << " shows " << seen;
+        }
     }
     // The samples of a character canvas's lines.
     std::vector<Rgb> Lines(const zx::Image& frame) {
@@ -153,11 +165,11 @@ TEST_F(BootWindowTest, AFirstRunWalksTheIntroHomeSettingsAndStoreIntoARun) {
     ASSERT_EQ(Active(), "intro") << "a first run without a car goes to the intro";
     // The poster covers the character's white portrait and the first line.
     const zx::Image poster = Screenshot("walk_intro_poster.png");
-    EXPECT_LT(ColourOf(engine->Find("Ravav"), poster).luma(), 120);
+    EXPECT_LT(ColourOf("Ravav", poster).luma(), 120);
     EXPECT_EQ(WhiteIn(Lines(poster)), 0);
     Seconds(1.5f);
     const zx::Image line = Screenshot("walk_intro_line.png");
-    EXPECT_GT(ColourOf(engine->Find("Ravav"), line).luma(), 240) << "the poster is gone";
+    EXPECT_GT(ColourOf("Ravav", line).luma(), 240) << "the poster is gone";
     EXPECT_GT(WhiteIn(Lines(line)), 30) << "a white line";
     EXPECT_GT(WhiteIn(HintArea(line)), 10) << "the tap hint";
     for (int tap = 1; tap < 5; ++tap) {
@@ -176,31 +188,25 @@ TEST_F(BootWindowTest, AFirstRunWalksTheIntroHomeSettingsAndStoreIntoARun) {
     EXPECT_NE(Preferences::GetString(Keys::CurrentCar), "") << "the car stored itself";
     EXPECT_EQ(PlayingFrom("Music"), 1) << "the home's music";
     const zx::Image home = Screenshot("walk_home.png");
-    EXPECT_TRUE(zxtest::Near(ColourOf(engine->Find("Wallet"), home), kWalletNavy, 3))
-        << ColourOf(engine->Find("Wallet"), home);
-    EXPECT_TRUE(zxtest::Near(ColourOf(engine->Find("StoryButton"), home), kStoryGreen, 3))
-        << ColourOf(engine->Find("StoryButton"), home);
-    EXPECT_TRUE(zxtest::Near(ColourOf(engine->Find("LockedArcadeButton"), home), kLockedGrey, 3))
-        << ColourOf(engine->Find("LockedArcadeButton"), home);
+    ExpectColours(home, {{"Wallet", kWalletNavy},
+                         {"StoryButton", kStoryGreen},
+                         {"LockedArcadeButton", kLockedGrey}});
 
     ClickOn("SettingsButton");
     ASSERT_EQ(Active(), "settings");
     const zx::Image allOn = Screenshot("walk_settings_on.png");
-    for (const char* button : {"MusicButton", "SoundEffectsButton", "VibrationButton"})
-        EXPECT_TRUE(zxtest::Near(MarkOf(button, allOn), kSwitchBlue, 3))
-            << button << " " << MarkOf(button, allOn);
+    ExpectColours(allOn, {{"MusicButton/OffMark", kSwitchBlue},
+                          {"SoundEffectsButton/OffMark", kSwitchBlue},
+                          {"VibrationButton/OffMark", kSwitchBlue}});
     ClickOn("MusicButton");
     ClickOn("SoundEffectsButton");
     EXPECT_EQ(Preferences::GetInt(Keys::IsMusicActive), 0);
     EXPECT_EQ(Preferences::GetInt(Keys::IsSFXActive), 0);
     EXPECT_FALSE(Preferences::HasKey(Keys::IsVibrationActive));
     const zx::Image twoOff = Screenshot("walk_settings_off.png");
-    EXPECT_TRUE(zxtest::Near(MarkOf("MusicButton", twoOff), kOffRed, 3))
-        << MarkOf("MusicButton", twoOff);
-    EXPECT_TRUE(zxtest::Near(MarkOf("SoundEffectsButton", twoOff), kOffRed, 3))
-        << MarkOf("SoundEffectsButton", twoOff);
-    EXPECT_TRUE(zxtest::Near(MarkOf("VibrationButton", twoOff), kSwitchBlue, 3))
-        << MarkOf("VibrationButton", twoOff);
+    ExpectColours(twoOff, {{"MusicButton/OffMark", kOffRed},
+                           {"SoundEffectsButton/OffMark", kOffRed},
+                           {"VibrationButton/OffMark", kSwitchBlue}});
 
     ClickOn("BackButton");
     ASSERT_EQ(Active(), "start");
