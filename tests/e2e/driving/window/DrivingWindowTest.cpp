@@ -16,6 +16,7 @@
 #include "road/player/VehicleController.h"
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
+#include "support/RoadPixels.h"
 
 namespace {
 
@@ -31,35 +32,6 @@ protected:
     }
     zx::Window* window = nullptr;
 };
-
-// The lines of lane marks above the car, in screen pixels from the left.
-std::vector<int> LaneMarks(const zx::Image& frame) {
-    const int asphalt =
-        zxtest::LumaPercentile(zxtest::Samples(frame, 0.2f, 0.8f, 0.55f, 0.88f), 0.5f).luma();
-    return zxtest::BrightColumns(frame, 0.2f, 0.8f, 0.55f, 0.88f, asphalt + 60);
-}
-
-// The mean colour of the middle of the car's picture (its inner 40 % each way), on screen and
-// in the sprite itself.
-struct CarColours {
-    zxtest::Rgb onScreen, own;
-};
-
-std::optional<CarColours> MeasureCar(const zx::Image& frame, const zx::SpriteRenderer& renderer) {
-    CarColours out;
-    const zx::Rect world = renderer.bounds();
-    if (!renderer.sprite() || world.width <= 0.0f)
-        return std::nullopt;
-    const zx::Camera* camera = zx::Camera::main();
-    const zx::Vec3 a = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
-    const zx::Vec3 b = camera->WorldToScreenPoint({world.xMax(), world.yMax(), 0.0f});
-    const float w = static_cast<float>(frame.width), h = static_cast<float>(frame.height);
-    const float cx = (a.x + b.x) / 2.0f / w, cy = (a.y + b.y) / 2.0f / h;
-    const float hx = (b.x - a.x) * 0.2f / w, hy = (b.y - a.y) * 0.2f / h;
-    out.onScreen = zxtest::Mean(zxtest::Samples(frame, cx - hx, cx + hx, cy - hy, cy + hy));
-    out.own = zxtest::Mean(zxtest::Samples(renderer.sprite()->image(), 0.3f, 0.7f, 0.3f, 0.7f));
-    return out;
-}
 
 TEST_F(DrivingWindowTest, TheCarDrivesTheRoadAndTheViewZoomsInWhenTheFingerLifts) {
     auto& renderer = engine->GetSystem<zx::Renderer>();
@@ -78,12 +50,12 @@ TEST_F(DrivingWindowTest, TheCarDrivesTheRoadAndTheViewZoomsInWhenTheFingerLifts
     // The car is drawn where it is, in its own colours.
     const auto* picture = car->gameObject().GetComponent<zx::SpriteRenderer>();
     ASSERT_NE(picture, nullptr);
-    const std::optional<CarColours> colours = MeasureCar(driving, *picture);
+    const std::optional<zxtest::SpriteColours> colours = zxtest::MeasureSprite(driving, *picture);
     ASSERT_TRUE(colours) << "the car has a picture";
     EXPECT_NEAR(colours->onScreen.r, colours->own.r, 30);
     EXPECT_NEAR(colours->onScreen.g, colours->own.g, 30);
     EXPECT_NEAR(colours->onScreen.b, colours->own.b, 30);
-    const std::vector<int> wideMarks = LaneMarks(driving);
+    const std::vector<int> wideMarks = zxtest::LaneMarks(driving);
     ASSERT_GE(wideMarks.size(), 3u) << "lines of lane marks";
 
     engine->GetSystem<zx::Input>().Play(zx::InputScript().TouchUp(0, 1));
@@ -93,7 +65,7 @@ TEST_F(DrivingWindowTest, TheCarDrivesTheRoadAndTheViewZoomsInWhenTheFingerLifts
     const zx::Image zoomed = renderer.ReadFrame();
     ASSERT_TRUE(renderer.SaveScreenshot("driving_zoomed_in.png"));
     // Zoomed in, the lanes stand wider apart on screen by the camera's own ratio.
-    const std::vector<int> zoomedMarks = LaneMarks(zoomed);
+    const std::vector<int> zoomedMarks = zxtest::LaneMarks(zoomed);
     ASSERT_EQ(zoomedMarks.size(), wideMarks.size());
     const float before = static_cast<float>(wideMarks.back() - wideMarks.front());
     const float after = static_cast<float>(zoomedMarks.back() - zoomedMarks.front());
