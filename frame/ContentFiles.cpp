@@ -117,8 +117,10 @@ void ContentFiles::LoadSavedOrBuiltIn(const ContentFileLoad& file) {
                     "); the game plays on the record's own values");
         return;
     }
+    // The installed copy is the built-in one again: it is not waited for on storage (a first
+    // start writes several), since a copy lost to a crash is installed again at the next start.
     const bool installed = !keepSaved && zx::CreateFolders(SerializationPaths::PersistentPath()) &&
-                           zx::WriteFileAtomic(saved, *text);
+                           zx::WriteFileUnsynced(saved, *text);
     // Without a saved copy to read, the text itself is loaded.
     if (installed ? file.keeper->LoadSerialization(record) : record.Deserialize(*text))
         Loaded(file, "streaming assets");
