@@ -67,7 +67,9 @@ std::optional<std::string> ContentFiles::ReadSaved(const ISerializableLibrary& l
     return text;
 }
 
-bool ContentFiles::Save(const ISerializableLibrary& library) {
+namespace {
+
+bool Write(const ISerializableLibrary& library, bool durable) {
     const std::string folder = SerializationPaths::PersistentPath();
     if (!zx::CreateFolders(folder))
         return false;
@@ -77,7 +79,18 @@ bool ContentFiles::Save(const ISerializableLibrary& library) {
         zx::Log::Error("Could not lay out " + library.DisplayText() + ": " + error);
         return false;
     }
-    return zx::WriteFileAtomic(folder + library.SerializedFilename(), *text);
+    const std::string path = folder + library.SerializedFilename();
+    return durable ? zx::WriteFileAtomic(path, *text) : zx::WriteFileUnsynced(path, *text);
+}
+
+}  // namespace
+
+bool ContentFiles::Save(const ISerializableLibrary& library) {
+    return Write(library, true);
+}
+
+bool ContentFiles::Install(const ISerializableLibrary& library) {
+    return Write(library, false);
 }
 
 void ContentFiles::LoadSavedOrBuiltIn(const ContentFileLoad& file) {
