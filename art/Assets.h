@@ -11,6 +11,9 @@ class Sprite;
 
 namespace Zandrix::Art {
 
+// Pictures and sounds are made on first use (a template asks at its first copy), so start-up
+// makes only what the home shows; generation is deterministic, so the order never matters.
+
 /// The sprite of that name from the engine's library; on first use generated from the game's
 /// art and registered. Null when the art has no sprite of that name.
 const zx::Sprite* EnsureSprite(zx::Engine& engine, std::string_view name);

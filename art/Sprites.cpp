@@ -79,6 +79,13 @@ const std::vector<std::string>& SpriteNames() {
     return names;
 }
 
+bool HasSprite(std::string_view name) {
+    for (const auto& r : Recipes())
+        if (r.name == name)
+            return true;
+    return false;
+}
+
 std::vector<std::string> CarSpriteNames() {
     std::vector<std::string> out;
     for (const auto& n : SpriteNames())

@@ -46,6 +46,8 @@ struct ArtLayout {
 std::vector<zx::SpriteImage> GenerateSprites();
 /// One sprite by name, or nothing for an unknown name.
 std::optional<zx::SpriteImage> GenerateSprite(std::string_view name);
+/// Whether the art has a sprite of that name (nothing is drawn to tell).
+bool HasSprite(std::string_view name);
 /// The names GenerateSprites makes, in its order.
 const std::vector<std::string>& SpriteNames();
 /// The names of the civilian car sprites.

@@ -51,7 +51,7 @@ void Cache::SyncCompendium(Zandrix::PowerupCompendium& compendium) {
         return;
     }
     if (const auto builtIn = LoadDefaultCompendium())
-        SaveSerialization(*builtIn);
+        ContentFiles::Install(*builtIn);
 }
 
 void Cache::LoadCompendiums() {

@@ -67,7 +67,9 @@ std::optional<std::string> ContentFiles::ReadSaved(const ISerializableLibrary& l
     return text;
 }
 
-bool ContentFiles::Save(const ISerializableLibrary& library) {
+namespace {
+
+bool Write(const ISerializableLibrary& library, bool durable) {
     const std::string folder = SerializationPaths::PersistentPath();
     if (!zx::CreateFolders(folder))
         return false;
@@ -77,7 +79,18 @@ bool ContentFiles::Save(const ISerializableLibrary& library) {
         zx::Log::Error("Could not lay out " + library.DisplayText() + ": " + error);
         return false;
     }
-    return zx::WriteFileAtomic(folder + library.SerializedFilename(), *text);
+    const std::string path = folder + library.SerializedFilename();
+    return durable ? zx::WriteFileAtomic(path, *text) : zx::WriteFileUnsynced(path, *text);
+}
+
+}  // namespace
+
+bool ContentFiles::Save(const ISerializableLibrary& library) {
+    return Write(library, true);
+}
+
+bool ContentFiles::Install(const ISerializableLibrary& library) {
+    return Write(library, false);
 }
 
 void ContentFiles::LoadSavedOrBuiltIn(const ContentFileLoad& file) {
@@ -117,8 +130,10 @@ void ContentFiles::LoadSavedOrBuiltIn(const ContentFileLoad& file) {
                     "); the game plays on the record's own values");
         return;
     }
+    // The installed copy is the built-in one again: it is not waited for on storage (a first
+    // start writes several), since a copy lost to a crash is installed again at the next start.
     const bool installed = !keepSaved && zx::CreateFolders(SerializationPaths::PersistentPath()) &&
-                           zx::WriteFileAtomic(saved, *text);
+                           zx::WriteFileUnsynced(saved, *text);
     // Without a saved copy to read, the text itself is loaded.
     if (installed ? file.keeper->LoadSerialization(record) : record.Deserialize(*text))
         Loaded(file, "streaming assets");

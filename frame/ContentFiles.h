@@ -59,6 +59,9 @@ struct ContentFiles {
     /// it, replacing any file there (through a temporary file, so a crash leaves the old or the
     /// new file whole). False, with a logged error, when the text cannot be laid out or written.
     static bool Save(const ISerializableLibrary& library);
+    /// Save for a built-in copy installed in the content folder: not waited for on storage,
+    /// since a copy lost to a crash is installed again at the next start.
+    static bool Install(const ISerializableLibrary& library);
 
     /// The loading routine of a downloadable file. Unless bypassed it downloads the remote copy
     /// (cache-busting address) and, once laid out and checked, makes it the saved copy and

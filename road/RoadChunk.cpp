@@ -16,20 +16,21 @@ namespace Zandrix {
 namespace {
 
 struct ChunkTemplateSprites {
-    std::map<std::string, const zx::Sprite*, std::less<>> byName;
+    std::map<std::string, std::function<const zx::Sprite*()>, std::less<>> byName;
 };
 
 }  // namespace
 
 void RoadChunk::RegisterTemplateSprite(zx::Engine& engine, std::string name,
-                                       const zx::Sprite* sprite) {
-    ProcessStatics::Of(engine).Slot<ChunkTemplateSprites>().byName[std::move(name)] = sprite;
+                                       std::function<const zx::Sprite*()> sprite) {
+    ProcessStatics::Of(engine).Slot<ChunkTemplateSprites>().byName[std::move(name)] =
+        std::move(sprite);
 }
 
 const zx::Sprite* RoadChunk::TemplateSprite(std::string_view name) {
     const auto& table = ProcessStatics::Get<ChunkTemplateSprites>().byName;
     auto it = table.find(name);
-    return it != table.end() ? it->second : nullptr;
+    return it != table.end() && it->second ? it->second() : nullptr;
 }
 
 float RoadChunk::LengthOf(const zx::Sprite* sprite) {

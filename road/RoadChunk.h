@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,10 +44,12 @@ public:
     /// Length of a sprite laid as a chunk.
     static float LengthOf(const zx::Sprite* sprite);
 
-    /// Records the RoadChunkSprite of a chunk template, so that the road and the lane banks can
-    /// measure a template without making it. Called when the templates are registered.
+    /// Records how to find the RoadChunkSprite of a chunk template, so that the road and the
+    /// lane banks can measure a template without making it. Called when the templates are
+    /// registered; the sprite itself is asked for at the first measure (pictures are made on
+    /// first use).
     static void RegisterTemplateSprite(zx::Engine& engine, std::string name,
-                                       const zx::Sprite* sprite);
+                                       std::function<const zx::Sprite*()> sprite);
     /// The recorded sprite of a chunk template, or null.
     static const zx::Sprite* TemplateSprite(std::string_view name);
 

@@ -6,7 +6,9 @@
 #include <type_traits>
 #include <utility>
 
+#include <memory>
 #include "art/Assets.h"
+#include "art/Sprites.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxShape.h"
@@ -77,15 +79,17 @@ void DressBusted(zx::GameObject& root, Vehicle& vehicle) {
 template <class Kind>
 void RegisterPolice(zx::Engine& engine, const PoliceSize& size, const char* role,
                     Dress dress = NoDress) {
-    const zx::Sprite* sprite = Art::EnsureSprite(engine, size.sprite);
-    if (!sprite) {
+    if (!Art::HasSprite(size.sprite)) {
         zx::Log::Error(zx::Format("No sprite \"{0}\" for the police", size.sprite));
         return;
     }
-    // Fitted once here, from the generated picture; the template only places the results.
-    const VehicleFit fit = FitVehicleTemplate(*sprite);
+    auto fitted = std::make_shared<LazyVehicleFit>(engine, size.sprite);
     engine.RegisterTemplate(TemplateName(role, size.tier),
-                            [sprite, fit, size, dress](zx::GameObject& root) {
+                            [fitted, size, dress](zx::GameObject& root) {
+                                const zx::Sprite* sprite = fitted->sprite();
+                                if (!sprite)
+                                    return;
+                                const VehicleFit& fit = fitted->fit();
                                 root.tag = "EnemyCar";
                                 const VehicleBody body = BuildVehicleBody(root, *sprite, fit);
                                 Kind& vehicle = root.AddComponent<Kind>();

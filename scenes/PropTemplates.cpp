@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/Assets.h"
+#include "art/Sprites.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -248,33 +249,36 @@ T& Loose(zx::GameObject& root, const zx::Sprite* sprite) {
 }
 
 void RegisterChickenCoop(zx::Engine& engine, PropLibrary& library) {
-    std::vector<const zx::Sprite*> frames;
-    for (const char* frame : {"Chicken_1", "Chicken_2", "Chicken_3"})
-        if (const zx::Sprite* f = Art::EnsureSprite(engine, frame))
-            frames.push_back(f);
-    const zx::Sprite* feather = Art::EnsureSprite(engine, "Particle_Feather");
-    engine.RegisterTemplate(std::string(PropTemplateNames::Chicken), [=](zx::GameObject& root) {
-        auto& chicken = Loose<Chicken>(root, frames.empty() ? nullptr : frames.front());
-        chicken.ChickenAnimation = frames;
-        chicken.ChickenSpeed = 1.2f;
-        chicken.AnimationStep = 0.12f;
-    });
-    engine.RegisterTemplate(std::string(PropTemplateNames::Feather), [=](zx::GameObject& root) {
-        Loose<Feather>(root, feather).FeatherSpeed = 0.6f;
-    });
+    engine.RegisterTemplate(
+        std::string(PropTemplateNames::Chicken), [&engine](zx::GameObject& root) {
+            std::vector<const zx::Sprite*> frames;
+            for (const char* frame : {"Chicken_1", "Chicken_2", "Chicken_3"})
+                if (const zx::Sprite* f = Art::EnsureSprite(engine, frame))
+                    frames.push_back(f);
+            auto& chicken = Loose<Chicken>(root, frames.empty() ? nullptr : frames.front());
+            chicken.ChickenAnimation = frames;
+            chicken.ChickenSpeed = 1.2f;
+            chicken.AnimationStep = 0.12f;
+        });
+    engine.RegisterTemplate(
+        std::string(PropTemplateNames::Feather), [&engine](zx::GameObject& root) {
+            Loose<Feather>(root, Art::EnsureSprite(engine, "Particle_Feather")).FeatherSpeed = 0.6f;
+        });
 
-    const zx::Sprite* coop = Art::EnsureSprite(engine, "Prop_ChickenCoop");
-    const zx::Sprite* gate = Art::EnsureSprite(engine, "Prop_ChickenCoop_Gate");
-    const zx::Sprite* banks[2] = {Art::EnsureSprite(engine, "Bank_Repeat_Left"),
-                                  Art::EnsureSprite(engine, "Bank_Repeat_Right")};
-    auto idle = Art::EnsureSound(engine, "Chicken_Cluck_Loop");
-    auto panic = Art::EnsureSound(engine, "Chicken_Panic");
-    if (!coop || !banks[0] || !banks[1]) {
+    if (!Art::HasSprite("Prop_ChickenCoop") || !Art::HasSprite("Bank_Repeat_Left") ||
+        !Art::HasSprite("Bank_Repeat_Right")) {
         zx::Log::Error("No chicken coop pictures in the art");
         return;
     }
     const float s = WorldPerSpriteUnit();
-    engine.RegisterTemplate(std::string(PropTemplateNames::ChickenCoop), [=](zx::GameObject& root) {
+    engine.RegisterTemplate(std::string(PropTemplateNames::ChickenCoop), [=, &engine](
+                                                                             zx::GameObject& root) {
+        const zx::Sprite* coop = Art::EnsureSprite(engine, "Prop_ChickenCoop");
+        const zx::Sprite* gate = Art::EnsureSprite(engine, "Prop_ChickenCoop_Gate");
+        const zx::Sprite* banks[2] = {Art::EnsureSprite(engine, "Bank_Repeat_Left"),
+                                      Art::EnsureSprite(engine, "Bank_Repeat_Right")};
+        auto idle = Art::EnsureSound(engine, "Chicken_Cluck_Loop");
+        auto panic = Art::EnsureSound(engine, "Chicken_Panic");
         auto& chunk = root.AddComponent<ChickenCoop>();
         auto& size = root.AddComponent<ChunkPrefabSizeCalculator>();
         const float length = banks[1]->size().y;  // in the pictures' units

@@ -64,6 +64,8 @@ const zx::Sprite* RoadChunkSprite(zx::Engine& engine) {
     for (std::string_view name : {"Road_Chunk", "Road_Plain", "Road_Straight"})
         if (const zx::Sprite* s = Art::EnsureSprite(engine, name))
             return s;
+    if (const zx::Sprite* made = Sprites(engine).Find("Road_ChunkPlain"))
+        return made;
     zx::Log::Warning("No road chunk sprite in the art, drawing plain asphalt");
     const float ppu = ArtLayout::kRoadPixelsPerUnit;
     zx::SpriteImage plain;
@@ -177,16 +179,17 @@ void RegisterBankChunks(zx::Engine& engine) {
     for (const char* part : {"Begin", "Repeat", "End"}) {
         for (bool left : {true, false}) {
             const char* side = left ? "Left" : "Right";
-            const zx::Sprite* sprite =
-                Art::EnsureSprite(engine, zx::Format("Bank_{0}_{1}", part, side));
-            if (!sprite) {
+            const std::string art = zx::Format("Bank_{0}_{1}", part, side);
+            if (!Art::HasSprite(art)) {
                 zx::Log::Error(zx::Format("No lane-bank sprite for {0} {1}", part, side));
                 continue;
             }
             const std::string name = BankChunkName(part, left);
-            RoadChunk::RegisterTemplateSprite(engine, name, sprite);
+            RoadChunk::RegisterTemplateSprite(
+                engine, name, [&engine, art] { return Art::EnsureSprite(engine, art); });
             const float s = WorldPerSpriteUnit();
-            engine.RegisterTemplate(name, [=](zx::GameObject& root) {
+            engine.RegisterTemplate(name, [=, &engine](zx::GameObject& root) {
+                const zx::Sprite* sprite = Art::EnsureSprite(engine, art);
                 root.transform().SetLocalScale({s, s, 1.0f});
                 auto& r = root.AddComponent<zx::SpriteRenderer>();
                 r.SetSprite(sprite);
@@ -285,10 +288,10 @@ void RegisterAddonPositions(zx::Engine& engine) {
 }
 
 void RegisterCarEffects(zx::Engine& engine) {
-    const zx::Sprite* mark = Art::EnsureSprite(engine, "Effect_SkidMark");
-    engine.RegisterTemplate(std::string(RoadTemplateNames::SkidMark), [=](zx::GameObject& root) {
+    engine.RegisterTemplate(std::string(RoadTemplateNames::SkidMark), [&engine](
+                                                                          zx::GameObject& root) {
         auto& r = root.AddComponent<zx::SpriteRenderer>();
-        r.SetSprite(mark);
+        r.SetSprite(Art::EnsureSprite(engine, "Effect_SkidMark"));
         r.sortingOrder = kSkidMarkOrder;
         root.transform().SetLocalScale({WorldPerSpriteUnit() * 1.4f, WorldPerSpriteUnit(), 1.0f});
         root.AddComponent<SkidMarksMovmentTest>();
@@ -354,15 +357,17 @@ void FitPlayerCarEffects(zx::Engine& engine, zx::GameObject& root, VehicleContro
 }
 
 void RegisterCar(zx::Engine& engine, const PlayableVehicleData& data, CarComponentMaker makeCar) {
-    const zx::Sprite* sprite = Art::EnsureSprite(engine, data.StoreSprite);
-    if (!sprite) {
+    if (!Art::HasSprite(data.StoreSprite)) {
         zx::Log::Error(zx::Format("No sprite \"{0}\" for {1}", data.StoreSprite, data.id));
         return;
     }
-    // Fitted once here, from the generated picture; the template only places the results.
-    const VehicleFit fit = FitVehicleTemplate(*sprite);
+    auto fitted = std::make_shared<LazyVehicleFit>(engine, data.StoreSprite);
     const zx::Sprite* glow = Sprites(engine).Find(zx::SpriteLibrary::kSoftDot);
     engine.RegisterTemplate(data.id, [=, &engine](zx::GameObject& root) {
+        const zx::Sprite* sprite = fitted->sprite();
+        if (!sprite)
+            return;
+        const VehicleFit& fit = fitted->fit();
         root.tag = "Car";
         const VehicleBody body = BuildVehicleBody(root, *sprite, fit);
         PlayableVehicle& car = makeCar ? makeCar(root) : root.AddComponent<PlayableVehicle>();
@@ -503,12 +508,28 @@ void RegisterRoadTemplates(zx::Engine& engine, PlayableVehicleLibrary& catalogue
     RegisterAddonPositions(engine);
     RegisterEnvironment(engine);
     RegisterCarEffects(engine);
-    for (PlayableVehicleData& car : catalogue.PlayableVehicles) {
+    for (const PlayableVehicleData& car : catalogue.PlayableVehicles)
+        RegisterCar(engine, car, makeCar);
+}
+
+LazyVehicleFit::LazyVehicleFit(zx::Engine& engine, std::string spriteName)
+    : engine_(engine), spriteName_(std::move(spriteName)) {}
+
+const zx::Sprite* LazyVehicleFit::sprite() {
+    if (!tried_) {
+        tried_ = true;
+        sprite_ = Art::EnsureSprite(engine_, spriteName_);
+        if (sprite_)
+            fit_ = FitVehicleTemplate(*sprite_);
+    }
+    return sprite_;
+}
+
+void MeasureStorePictures(zx::Engine& engine, PlayableVehicleLibrary& catalogue) {
+    for (PlayableVehicleData& car : catalogue.PlayableVehicles)
         if (const zx::Sprite* picture = Art::EnsureSprite(engine, car.StoreSprite))
             car.UncompressedSpriteSize = {static_cast<float>(picture->pixelWidth()),
                                           static_cast<float>(picture->pixelHeight())};
-        RegisterCar(engine, car, makeCar);
-    }
 }
 
 Road& BuildRoad(zx::Engine& engine) {
@@ -524,10 +545,9 @@ Road& BuildRoad(zx::Engine& engine) {
 
 void RegisterRoadChunkVariant(zx::Engine& engine, std::string name,
                               std::function<void(zx::GameObject& root)> extra) {
-    const zx::Sprite* sprite = RoadChunkSprite(engine);
-    RoadChunk::RegisterTemplateSprite(engine, name, sprite);
-    engine.RegisterTemplate(std::move(name), [=](zx::GameObject& root) {
-        BuildRoadChunk(root, sprite);
+    RoadChunk::RegisterTemplateSprite(engine, name, [&engine] { return RoadChunkSprite(engine); });
+    engine.RegisterTemplate(std::move(name), [=, &engine](zx::GameObject& root) {
+        BuildRoadChunk(root, RoadChunkSprite(engine));
         if (extra)
             extra(root);
     });

@@ -41,14 +41,37 @@ using CarComponentMaker = std::function<PlayableVehicle&(zx::GameObject& root)>;
 /// Registers the road's templates: the road chunk (its prop spawn points tagged "RoadProp"),
 /// the lane-bank chunks of both sides, the despawn colliders, a lane spawn point,
 /// the environment rig, the add-on anchors, and one car template per catalogue entry (named by
-/// its vehicle id), with colliders and headlights fitted to the car's sprite here, once. The
-/// catalogue's store picture sizes (UncompressedSpriteSize) are filled from the art meanwhile.
+/// its vehicle id), with colliders and headlights fitted to the car's sprite at its first copy.
+/// The pictures are made on first use, none here.
 void RegisterRoadTemplates(zx::Engine& engine, PlayableVehicleLibrary& catalogue,
                            CarComponentMaker makeCar = {});
 
 /// Fits a car template to its picture (the strips' depth that every car template uses). Run
-/// when templates are registered, never while the game runs.
+/// once a template, at its first copy.
 VehicleFit FitVehicleTemplate(const zx::Sprite& sprite);
+
+/// A vehicle template's picture and its fit, made at the template's first copy: pictures are
+/// made on first use, so that start-up draws none that the home scene does not show.
+class LazyVehicleFit {
+public:
+    LazyVehicleFit(zx::Engine& engine, std::string spriteName);
+    /// The picture, generated and fitted at the first call; null when the art has none.
+    const zx::Sprite* sprite();
+    /// The fit of sprite(); call sprite() first.
+    const VehicleFit& fit() const { return fit_; }
+    const std::string& spriteName() const { return spriteName_; }
+
+private:
+    zx::Engine& engine_;
+    std::string spriteName_;
+    bool tried_ = false;
+    const zx::Sprite* sprite_ = nullptr;
+    VehicleFit fit_;
+};
+
+/// Fills the catalogue's store picture sizes (UncompressedSpriteSize) from the art, making
+/// the pictures that are not made yet. Run before a store shows a car.
+void MeasureStorePictures(zx::Engine& engine, PlayableVehicleLibrary& catalogue);
 
 /// The parts of a car template that carry its picture and its colliders.
 struct VehicleBody {

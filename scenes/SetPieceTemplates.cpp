@@ -174,9 +174,7 @@ void Gate(zx::Engine& engine, zx::GameObject& root, bool left, float s, const Cr
 }
 
 void RegisterTrainCrossing(zx::Engine& engine, PropLibrary& library) {
-    const zx::Sprite* tracks = Art::EnsureSprite(engine, "Road_TrainTracks");
-    auto bells = Art::EnsureSound(engine, "Gate_Bell_Loop");
-    if (!tracks) {
+    if (!Art::HasSprite("Road_TrainTracks")) {
         zx::Log::Error("No train tracks in the art");
         return;
     }
@@ -186,13 +184,14 @@ void RegisterTrainCrossing(zx::Engine& engine, PropLibrary& library) {
         Names(SetPieceTemplateNames::TrainCrossing), [=, &engine](zx::GameObject& root) {
             auto& crossing = root.AddComponent<TrainCrossing>();
             crossing.speed = 2.0f;
-            Picture(Child(root, "Tracks", {}, s), tracks, SetPieceOrders::kTracks);
+            Picture(Child(root, "Tracks", {}, s), Art::EnsureSprite(engine, "Road_TrainTracks"),
+                    SetPieceOrders::kTracks);
             crossing.LeftTrain = &Train(engine, root, true, s, c);
             crossing.RightTrain = &Train(engine, root, false, s, c);
             for (bool left : {true, false})
                 Gate(engine, root, left, s, c, crossing);
             zx::GameObject& ring = Child(root, "Bells");
-            auto& bell = Sound(ring, bells);
+            auto& bell = Sound(ring, Art::EnsureSound(engine, "Gate_Bell_Loop"));
             bell.loop = true;
             bell.playOnStart = true;
             crossing.GateSounds.emplace_back(&ring);
@@ -215,8 +214,7 @@ void RegisterTrainCrossing(zx::Engine& engine, PropLibrary& library) {
 // ---- Bridges --------------------------------------------------------------------------------
 
 void RegisterBridges(zx::Engine& engine, PropLibrary& library) {
-    const zx::Sprite* deck = Art::EnsureSprite(engine, "Road_Bridge");
-    if (!deck) {
+    if (!Art::HasSprite("Road_Bridge")) {
         zx::Log::Error("No bridge in the art");
         return;
     }
@@ -224,8 +222,9 @@ void RegisterBridges(zx::Engine& engine, PropLibrary& library) {
     for (bool withCars : {false, true}) {
         const Names name(withCars ? SetPieceTemplateNames::BridgeWithCars
                                   : SetPieceTemplateNames::Bridge);
-        engine.RegisterTemplate(name, [=](zx::GameObject& root) {
-            Picture(Child(root, "Deck", {}, s), deck, SetPieceOrders::kBridge);
+        engine.RegisterTemplate(name, [=, &engine](zx::GameObject& root) {
+            Picture(Child(root, "Deck", {}, s), Art::EnsureSprite(engine, "Road_Bridge"),
+                    SetPieceOrders::kBridge);
             if (withCars) {
                 auto& traffic = root.AddComponent<RoadBridgeWithVehicle>();
                 // The cars start just inside the screen's edges (the deck runs on past them),
@@ -260,16 +259,17 @@ void Pump(zx::Engine& engine, zx::GameObject& variant, zx::Vec3 at) {
 }
 
 void RegisterGasStation(zx::Engine& engine, PropLibrary& library) {
-    const zx::Sprite* station = Art::EnsureSprite(engine, "Prop_GasStation");
-    const zx::Sprite* banks[2] = {Art::EnsureSprite(engine, "Bank_Repeat_Left"),
-                                  Art::EnsureSprite(engine, "Bank_Repeat_Right")};
-    if (!station || !banks[0] || !banks[1]) {
+    if (!Art::HasSprite("Prop_GasStation") || !Art::HasSprite("Bank_Repeat_Left") ||
+        !Art::HasSprite("Bank_Repeat_Right")) {
         zx::Log::Error("No gas station pictures in the art");
         return;
     }
     const float s = WorldPerSpriteUnit();
     engine.RegisterTemplate(
         Names(SetPieceTemplateNames::GasStation), [=, &engine](zx::GameObject& root) {
+            const zx::Sprite* station = Art::EnsureSprite(engine, "Prop_GasStation");
+            const zx::Sprite* banks[2] = {Art::EnsureSprite(engine, "Bank_Repeat_Left"),
+                                          Art::EnsureSprite(engine, "Bank_Repeat_Right")};
             auto& chunk = root.AddComponent<GasStation>();
             auto& size = root.AddComponent<ChunkPrefabSizeCalculator>();
             const zx::Vec2 bank = banks[1]->size();
@@ -310,16 +310,16 @@ zx::GameObject& VergeBuilding(zx::GameObject& root, const std::string& name, boo
 }
 
 void RegisterDiner(zx::Engine& engine, PropLibrary& library) {
-    const zx::Sprite* diner = Art::EnsureSprite(engine, "Prop_Diner");
-    if (!diner) {
+    if (!Art::HasSprite("Prop_Diner")) {
         zx::Log::Error("No diner in the art");
         return;
     }
     const float s = WorldPerSpriteUnit();
-    // Beyond the wall, its front toward the road.
-    const float x = (L::WallInnerX() + L::kWallWidth + diner->size().x * 0.5f + 0.1f) * s;
     RegisterRoadChunkVariant(
-        engine, Names(SetPieceTemplateNames::Diner), [=](zx::GameObject& root) {
+        engine, Names(SetPieceTemplateNames::Diner), [=, &engine](zx::GameObject& root) {
+            const zx::Sprite* diner = Art::EnsureSprite(engine, "Prop_Diner");
+            // Beyond the wall, its front toward the road.
+            const float x = (L::WallInnerX() + L::kWallWidth + diner->size().x * 0.5f + 0.1f) * s;
             const float y = RoadChunk::LengthOf(RoadChunk::TemplateSprite(
                                 std::string(RoadTemplateNames::RoadChunk))) *
                             0.5f;
@@ -336,35 +336,36 @@ void RegisterDiner(zx::Engine& engine, PropLibrary& library) {
 }
 
 void RegisterShed(zx::Engine& engine, PropLibrary& library) {
-    const zx::Sprite* shed = Art::EnsureSprite(engine, "Prop_Shed");
-    if (!shed) {
+    if (!Art::HasSprite("Prop_Shed")) {
         zx::Log::Error("No shed in the art");
         return;
     }
-    const zx::Sprite* broken = Art::EnsureSprite(engine, "Prop_Shed_Broken");
-    auto crash = Art::EnsureSound(engine, "Prop_Crash_Metal");
     const float s = WorldPerSpriteUnit() * 1.3f;
     // On the verge, its inner wall within the car's reach along the road's wall.
     const float x = (L::WallInnerX() + L::kWallWidth) * WorldPerSpriteUnit() + 0.55f;
-    RegisterRoadChunkVariant(engine, Names(SetPieceTemplateNames::Shed), [=](zx::GameObject& root) {
-        const float y = RoadChunk::LengthOf(
-                            RoadChunk::TemplateSprite(std::string(RoadTemplateNames::RoadChunk))) *
-                        0.5f;
-        auto& pick = root.AddComponent<EnableRandomGOFromArrayOnEnable>();
-        for (bool left : {true, false}) {
-            zx::GameObject& building =
-                VergeBuilding(root, left ? "LeftShed" : "RightShed", left, shed, x, y, s);
-            building.AddComponent<zx::RigidBody>().SetKinematic(true);
-            Box(building, shed->size(), true);
-            Sound(building, crash);
-            auto& prop = building.AddComponent<Prop>();
-            prop.IsHardProp = true;
-            prop.CoinReward = 15;
-            prop.PostCrash = broken;
-            prop.PopulateAudioSources();
-            pick.GameObjectPool.emplace_back(&building);
-        }
-    });
+    RegisterRoadChunkVariant(
+        engine, Names(SetPieceTemplateNames::Shed), [=, &engine](zx::GameObject& root) {
+            const zx::Sprite* shed = Art::EnsureSprite(engine, "Prop_Shed");
+            const zx::Sprite* broken = Art::EnsureSprite(engine, "Prop_Shed_Broken");
+            auto crash = Art::EnsureSound(engine, "Prop_Crash_Metal");
+            const float y = RoadChunk::LengthOf(RoadChunk::TemplateSprite(
+                                std::string(RoadTemplateNames::RoadChunk))) *
+                            0.5f;
+            auto& pick = root.AddComponent<EnableRandomGOFromArrayOnEnable>();
+            for (bool left : {true, false}) {
+                zx::GameObject& building =
+                    VergeBuilding(root, left ? "LeftShed" : "RightShed", left, shed, x, y, s);
+                building.AddComponent<zx::RigidBody>().SetKinematic(true);
+                Box(building, shed->size(), true);
+                Sound(building, crash);
+                auto& prop = building.AddComponent<Prop>();
+                prop.IsHardProp = true;
+                prop.CoinReward = 15;
+                prop.PostCrash = broken;
+                prop.PopulateAudioSources();
+                pick.GameObjectPool.emplace_back(&building);
+            }
+        });
     library.ShedRoadChunk = SetPieceTemplateNames::Shed;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/UIImage.h"
 #include "frame/AsyncSceneLoaderHub.h"
 #include "frame/FadeOutUIElement.h"
+#include "frame/GameManager.h"
 #include "frame/GrowAndRotateGameObject.h"
 #include "frame/OpenSceneWithFlash.h"
 #include "frame/PushBehaviour.h"
@@ -26,7 +27,9 @@
 #include "progression/RewardCard.h"
 #include "progression/SwipeDetector.h"
 #include "progression/WinACarCroupier.h"
+#include "road/PlayableVehicleLibrary.h"
 #include "scenes/RavavTemplates.h"
+#include "scenes/RoadTemplates.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/VehicleCatalogue.h"
 #include "screen/RavavCanvas.h"
@@ -104,9 +107,11 @@ zx::GameObject* StatRow(Ui& ui, zx::GameObject& parent, const char* label, const
 void BuildCarStore(zx::Engine& engine) {
     zx::GameObject& root = engine.CreateObject(SceneNameOf(H::CarStore));
     root.AddComponent<AsyncSceneLoaderHub>().ScenesToPreload = {H::Driving, H::Home};
-    // Every store picture is known before the first car shows.
+    // Every store picture is known, and measured, before the first car shows.
     for (const AuthoredVehicle& car : AuthoredVehicles())
         Art::EnsureSprite(engine, car.data.StoreSprite);
+    if (GameManager* manager = GameManager::ExistingInstance(); manager && manager->VehicleLibrary)
+        MeasureStorePictures(engine, *manager->VehicleLibrary);
 
     Ui ui(engine, root);
     zx::GameObject& c = ui.canvas();

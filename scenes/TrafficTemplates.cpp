@@ -62,25 +62,14 @@ zx::GameObject& Child(zx::GameObject& parent, const char* name, zx::Vec3 local =
 
 void RegisterTraffic(zx::Engine& engine, const TrafficEntry& entry) {
     // The picture and its fit are made at the first copy, in a run, not at start.
-    struct Fitted {
-        bool tried = false;
-        const zx::Sprite* sprite = nullptr;
-        VehicleFit fit;
-    };
-    auto fitted = std::make_shared<Fitted>();
-    engine.RegisterTemplate(entry.name, [&engine, entry, fitted](zx::GameObject& root) {
-        if (!fitted->tried) {
-            fitted->tried = true;
-            fitted->sprite = Art::EnsureSprite(engine, entry.sprite);
-            if (fitted->sprite)
-                fitted->fit = FitVehicleTemplate(*fitted->sprite);
-        }
-        if (!fitted->sprite) {
+    auto fitted = std::make_shared<LazyVehicleFit>(engine, entry.sprite);
+    engine.RegisterTemplate(entry.name, [entry, fitted](zx::GameObject& root) {
+        const zx::Sprite* sprite = fitted->sprite();
+        if (!sprite) {
             zx::Log::Error(zx::Format("No sprite \"{0}\" for {1}", entry.sprite, entry.name));
             return;
         }
-        const zx::Sprite* sprite = fitted->sprite;
-        const VehicleFit& fit = fitted->fit;
+        const VehicleFit& fit = fitted->fit();
         root.tag = "EnemyCar";
         const VehicleBody parts = BuildVehicleBody(root, *sprite, fit);
         auto& body = *root.GetComponent<zx::RigidBody>();

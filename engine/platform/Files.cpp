@@ -76,7 +76,9 @@ bool CreateFolders(const std::string& path) {
     return true;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view content) {
+namespace {
+
+bool WriteThroughTemporary(const std::string& path, std::string_view content, bool sync) {
     static std::atomic<unsigned> counter{0};
     fs::path target(path);
     fs::path folder = target.parent_path();
@@ -89,7 +91,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view content) {
         Log::Error("Could not write " + path + ": " + std::strerror(errno));
         return false;
     }
-    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, content) && (!sync || ::fsync(fd) == 0);
     int err = errno;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
@@ -101,8 +103,19 @@ bool WriteFileAtomic(const std::string& path, std::string_view content) {
         Log::Error("Could not write " + path + ": " + std::strerror(err));
         return false;
     }
-    SyncFolder(folder);
+    if (sync)
+        SyncFolder(folder);
     return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, std::string_view content) {
+    return WriteThroughTemporary(path, content, true);
+}
+
+bool WriteFileUnsynced(const std::string& path, std::string_view content) {
+    return WriteThroughTemporary(path, content, false);
 }
 
 }  // namespace zx

@@ -16,6 +16,11 @@ std::optional<std::string> ReadFileText(const std::string& path);
 /// returns false on failure, leaving any earlier file as it was.
 bool WriteFileAtomic(const std::string& path, std::string_view content);
 
+/// Like WriteFileAtomic without waiting for storage, for a copy that can be made again (a
+/// built-in file installed at a first start): a crash soon after may leave the file missing
+/// or unreadable, which its reader replaces with the built-in again.
+bool WriteFileUnsynced(const std::string& path, std::string_view content);
+
 /// Whether a regular file exists at path.
 bool FileExists(const std::string& path);
 

@@ -151,6 +151,11 @@ Attempt OpenChecked(const std::string& name, int flags, bool writable, std::stri
             return failed(rc);
     }
     if (fresh) {
+        // The layout is moved out of the log unsynced too, so that closing a file nothing more
+        // was written to waits for no disk either.
+        rc = sqlite3_exec(a.db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return failed(rc);
         rc = sqlite3_exec(a.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             return failed(rc);

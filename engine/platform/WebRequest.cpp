@@ -1,8 +1,10 @@
 #include "engine/platform/WebRequest.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Window.h"
@@ -10,9 +12,63 @@
 namespace zx {
 namespace {
 
+// libcurl is opened at the first request, not linked: with the thirty libraries it needs, its
+// loading would cost every start-up, and most sessions ask for nothing.
+struct Curl {
+    bool ready = false;
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_strerror) multi_strerror = nullptr;
+};
+
+Curl OpenCurl() {
+    Curl c;
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return c;
+    bool all = true;
+    auto bind = [&](auto& function, const char* name) {
+        function =
+            reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+        all = all && function != nullptr;
+    };
+    bind(c.global_init, "curl_global_init");
+    bind(c.easy_init, "curl_easy_init");
+    bind(c.easy_setopt, "curl_easy_setopt");
+    bind(c.easy_getinfo, "curl_easy_getinfo");
+    bind(c.easy_cleanup, "curl_easy_cleanup");
+    bind(c.easy_strerror, "curl_easy_strerror");
+    bind(c.multi_init, "curl_multi_init");
+    bind(c.multi_add_handle, "curl_multi_add_handle");
+    bind(c.multi_remove_handle, "curl_multi_remove_handle");
+    bind(c.multi_cleanup, "curl_multi_cleanup");
+    bind(c.multi_perform, "curl_multi_perform");
+    bind(c.multi_poll, "curl_multi_poll");
+    bind(c.multi_info_read, "curl_multi_info_read");
+    bind(c.multi_strerror, "curl_multi_strerror");
+    // The library stays open for the process: its handles may live until the end.
+    c.ready = all && c.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return c;
+}
+
+const Curl& Api() {
+    static const Curl curl = OpenCurl();
+    return curl;
+}
+
 bool CurlReady() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
+    return Api().ready;
 }
 
 // The longest sleep between two moves of a completing transfer, in milliseconds.
@@ -44,11 +100,11 @@ struct WebRequest::Impl {
 
     void Release() {
         if (multi && easy)
-            curl_multi_remove_handle(multi, easy);
+            Api().multi_remove_handle(multi, easy);
         if (easy)
-            curl_easy_cleanup(easy);
+            Api().easy_cleanup(easy);
         if (multi)
-            curl_multi_cleanup(multi);
+            Api().multi_cleanup(multi);
         easy = nullptr;
         multi = nullptr;
     }
@@ -89,36 +145,36 @@ struct WebRequest::Impl {
             return Fail("No address to request");
         if (!CurlReady())
             return Fail("The web layer could not start");
-        multi = curl_multi_init();
-        easy = curl_easy_init();
+        multi = Api().multi_init();
+        easy = Api().easy_init();
         if (!multi || !easy)
             return Fail("The web layer could not start");
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options.timeoutMs);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(options.maxBytes));
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Zandrix");
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK)
+        Api().easy_setopt(easy, CURLOPT_URL, url.c_str());
+        Api().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        Api().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        Api().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Api().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        Api().easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        Api().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        Api().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        Api().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Api().easy_setopt(easy, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+        Api().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
+        Api().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                          static_cast<curl_off_t>(options.maxBytes));
+        Api().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        Api().easy_setopt(easy, CURLOPT_USERAGENT, "Zandrix");
+        Api().easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError);
+        Api().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
+        Api().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        Api().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
+        Api().easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        if (Api().multi_add_handle(multi, easy) != CURLM_OK)
             Fail("The web layer could not start");
     }
 
     void Finish(CURLcode result) {
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        Api().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         if (result == CURLE_OK) {
             if (code >= 200 && code <= 299) {
                 state = WebRequestState::Succeeded;
@@ -131,7 +187,7 @@ struct WebRequest::Impl {
             return Fail("Response larger than " + std::to_string(options.maxBytes) + " bytes");
         if (result == CURLE_OPERATION_TIMEDOUT)
             return Fail("Request timeout");
-        std::string why = curl_easy_strerror(result);
+        std::string why = Api().easy_strerror(result);
         if (curlError[0] != '\0')
             why += std::string(": ") + curlError;
         Fail(why);
@@ -141,11 +197,11 @@ struct WebRequest::Impl {
         if (state != WebRequestState::Running)
             return;
         int running = 0;
-        CURLMcode mc = curl_multi_perform(multi, &running);
+        CURLMcode mc = Api().multi_perform(multi, &running);
         if (mc != CURLM_OK)
-            return Fail(curl_multi_strerror(mc));
+            return Fail(Api().multi_strerror(mc));
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* msg = Api().multi_info_read(multi, &left)) {
             if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
                 return Finish(msg->data.result);
         }
@@ -154,9 +210,9 @@ struct WebRequest::Impl {
     // Sleeps on the sockets between moves; curl's own timeouts end the transfer.
     void Complete() {
         for (Poll(); state == WebRequestState::Running; Poll()) {
-            CURLMcode mc = curl_multi_poll(multi, nullptr, 0, kCompleteSliceMs, nullptr);
+            CURLMcode mc = Api().multi_poll(multi, nullptr, 0, kCompleteSliceMs, nullptr);
             if (mc != CURLM_OK)
-                return Fail(curl_multi_strerror(mc));
+                return Fail(Api().multi_strerror(mc));
         }
     }
 };

@@ -58,8 +58,10 @@ std::u32string DecodeUtf8(std::string_view text) {
 FontAtlas::FontAtlas(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
     ascent_ = TTF_FontAscent(font_);
     lineSkip_ = TTF_FontLineSkip(font_);
+    // Pages hold about four rows of four glyphs and more pages follow as needed: a larger
+    // first page costs a start-up its clearing and upload for the few glyphs a screen shows.
     int size = 256;
-    while (size < pixelSize * 12 && size < 2048)
+    while (size < pixelSize * 4 && size < 2048)
         size *= 2;
     pageSize_ = size;
 }

@@ -173,13 +173,6 @@ bool GlBackend::Init() {
     spriteRow1_ = glGetUniformLocation(spriteProgram_, "uRow1");
     glUseProgram(spriteProgram_);
     glUniform1i(glGetUniformLocation(spriteProgram_, "uTex"), 0);
-    for (int i = 0; i < 7; ++i) {
-        passPrograms_[i] = Link(kPassVertex, std::string(kPassHeader) + kPassBodies[i]);
-        if (!passPrograms_[i])
-            return false;
-        glUseProgram(passPrograms_[i]);
-        glUniform1i(glGetUniformLocation(passPrograms_[i], "uSrc"), 0);
-    }
 
     glGenVertexArrays(1, &vao_);
     glGenVertexArrays(1, &emptyVao_);
@@ -286,11 +279,23 @@ int GlBackend::Draw(const QuadBatch& batch, const Affine2& toClip) {
 }
 
 unsigned GlBackend::Program(Pass pass) {
-    return passPrograms_[static_cast<int>(pass)];
+    const int i = static_cast<int>(pass);
+    // Linked at its first use: most screens run no pass, and each link costs the first frame.
+    if (!passPrograms_[i] && !passFailed_[i]) {
+        passPrograms_[i] = Link(kPassVertex, std::string(kPassHeader) + kPassBodies[i]);
+        passFailed_[i] = passPrograms_[i] == 0;
+        if (passPrograms_[i]) {
+            glUseProgram(passPrograms_[i]);
+            glUniform1i(glGetUniformLocation(passPrograms_[i], "uSrc"), 0);
+        }
+    }
+    return passPrograms_[i];
 }
 
 void GlBackend::RunPass(Pass pass, const Target& source, const PassParams& params, bool blend) {
     const unsigned p = Program(pass);
+    if (!p)
+        return;  // its link failed, logged once
     glUseProgram(p);
     glUniform2f(glGetUniformLocation(p, "uTexel"), 1.0f / static_cast<float>(source.width),
                 1.0f / static_cast<float>(source.height));

@@ -36,7 +36,8 @@ public:
     GlBackend(const GlBackend&) = delete;
     GlBackend& operator=(const GlBackend&) = delete;
 
-    /// Compiles the shaders and makes the buffers; false (logged) on failure.
+    /// Compiles the sprite shader and makes the buffers; false (logged) on failure. The screen
+    /// passes' shaders are linked at their first use.
     bool Init();
     bool ready() const { return ready_; }
 
@@ -63,6 +64,7 @@ private:
     unsigned spriteProgram_ = 0;
     int spriteRow0_ = -1, spriteRow1_ = -1;
     unsigned passPrograms_[7] = {};
+    bool passFailed_[7] = {};
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, emptyVao_ = 0;
     size_t indexQuads_ = 0;
     Target targets_[2];

@@ -130,6 +130,8 @@ void RunWindowLoop(Engine& engine, Window& window, int maxFrames) {
         engine.Step(dt);
         if (window.closeRequested() || engine.quitRequested())
             break;
+        if (maxFrames > 0 && frame + 1 == maxFrames)
+            break;  // the last frame is not paced
         // The rate is asked each frame: the window may have moved to another display.
         const double rest = 1.0 / window.refreshRate() -
                             static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;

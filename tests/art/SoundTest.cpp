@@ -34,6 +34,19 @@ double Rms(const zx::AudioClip& c) {
     return std::sqrt(sum / std::max<size_t>(1, c.samples.size())) / 32767.0;
 }
 
+// Sounds are made on first use, in whatever order play asks for them: each one alone, last
+// first, must come out as the whole set made in order does.
+TEST(SoundTest, ASoundMadeAloneInAnyOrderEqualsTheOneMadeWithTheRest) {
+    const std::vector<std::string>& names = Art::SoundNames();
+    for (size_t i = names.size(); i-- > 0;) {
+        SCOPED_TRACE(names[i]);
+        const std::optional<zx::AudioClip> alone = Art::GenerateSound(names[i]);
+        ASSERT_TRUE(alone.has_value());
+        EXPECT_TRUE(alone->samples == All()[i].samples);
+        EXPECT_EQ(alone->sampleRate, All()[i].sampleRate);
+    }
+}
+
 TEST(SoundTest, EverySoundIsAudibleMonoPcmWithAUniqueName) {
     ASSERT_EQ(All().size(), Art::SoundNames().size());
     std::set<std::string> names;

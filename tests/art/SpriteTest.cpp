@@ -34,6 +34,24 @@ bool IsTile(const std::string& n) {
            n == "Road_Bridge" || n == "UI_White";
 }
 
+// The game makes its pictures on first use, in whatever order play asks for them: each one
+// alone, last first, must come out as the whole set made in order does.
+TEST(SpriteTest, APictureMadeAloneInAnyOrderEqualsTheOneMadeWithTheRest) {
+    const std::vector<std::string>& names = Art::SpriteNames();
+    for (size_t i = names.size(); i-- > 0;) {
+        SCOPED_TRACE(names[i]);
+        const std::optional<zx::SpriteImage> alone = Art::GenerateSprite(names[i]);
+        ASSERT_TRUE(alone.has_value());
+        EXPECT_TRUE(alone->image.pixels == All()[i].image.pixels);
+        EXPECT_EQ(alone->image.width, All()[i].image.width);
+        EXPECT_EQ(alone->pixelsPerUnit, All()[i].pixelsPerUnit);
+        EXPECT_EQ(alone->pivot, All()[i].pivot);
+        EXPECT_TRUE(Art::HasSprite(names[i]));
+    }
+    EXPECT_FALSE(Art::GenerateSprite("Car_Nothing_Grey").has_value());
+    EXPECT_FALSE(Art::HasSprite("Car_Nothing_Grey"));
+}
+
 TEST(SpriteTest, EverySpriteIsAVisiblePictureWithAUniqueName) {
     ASSERT_EQ(All().size(), Art::SpriteNames().size());
     std::set<std::string> names;

@@ -51,6 +51,8 @@ TEST_F(Catalogue, HoldsSixteenDrivableCarsOverThreeTiersAndOnePoliceCar) {
     std::set<std::string> ids, names;
     std::set<std::tuple<float, float, float, float, int>> stats;
     const std::regex idForm(R"(zandrix\.pv\.\d{3}\.[a-z0-9]+)");
+    // The store pictures are measured where a store shows them, not at start.
+    Zandrix::MeasureStorePictures(*engine, lib());
     for (const auto& v : cars) {
         EXPECT_TRUE(std::regex_match(v.id, idForm)) << v.id;
         std::string squeezed;

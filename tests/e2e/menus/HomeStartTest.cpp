@@ -8,12 +8,16 @@
 #include "devtools/DevTools.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/services/LocalVideoAds.h"
 #include "engine/services/MemoryAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
+#include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "progression/Fuel.h"
+#include "road/PlayableVehicleLibrary.h"
 #include "scenes/GameSetup.h"
 #include "screen/RavavCanvas.h"
 #include "support/EngineTest.h"
@@ -140,6 +144,27 @@ TEST_F(HomeStartTest, AReturningPlayersHomeShowsTheStoreAndLeadsToTheCarStoreAnd
     Seconds(0.2);
     EXPECT_EQ(Active(), "freeCash");
     EXPECT_EQ(log.Count(zx::LogLevel::Error), 1) << "the sign-in's line only";
+}
+
+// Pictures are made on first use: the home's start makes none of the driving's, and the car
+// store has every store picture measured by the time it shows.
+TEST_F(HomeStartTest, TheHomeMakesNoDrivingPicturesAndTheCarStoreMeasuresItsOwn) {
+    Boot(10);
+    Seconds(1);
+    ASSERT_EQ(Active(), "start");
+    const zx::SpriteLibrary& sprites = engine->GetSystem<zx::Renderer>().sprites();
+    for (const std::string& name : sprites.names())
+        for (const char* driving : {"Car_", "Police_", "Road_", "Bank_", "Prop_", "Train_"})
+            EXPECT_FALSE(name.starts_with(driving)) << name;
+    TapAt(kStoryButton);
+    ASSERT_EQ(Active(), "carStore");
+    for (const auto& car : Zandrix::GameManager::Instance().VehicleLibrary->PlayableVehicles) {
+        const zx::Sprite* picture = sprites.Find(car.StoreSprite);
+        ASSERT_NE(picture, nullptr) << car.id;
+        EXPECT_EQ(car.UncompressedSpriteSize, zx::Vec2(static_cast<float>(picture->pixelWidth()),
+                                                       static_cast<float>(picture->pixelHeight())))
+            << car.id;
+    }
 }
 
 TEST_F(HomeStartTest, WithTheFreeCashDueTheScheduleStaysAndTheButtonShows) {

@@ -29,20 +29,24 @@ struct TempFolder {
 };
 
 TEST(Files, AtomicWriteMakesFoldersReplacesWholeAndLeavesNoTemporaryFile) {
-    TempFolder folder;
-    zx::LogCapture log;
-    const std::string path = folder.File("zandrix-content/settings.json");
-    ASSERT_TRUE(zx::WriteFileAtomic(path, "first, rather long content"));
-    ASSERT_TRUE(zx::WriteFileAtomic(path, "second"));
-    EXPECT_EQ(zx::ReadFileText(path), "second");
-    EXPECT_EQ(folder.Entries("zandrix-content"), 1u);
-    // Bytes pass unchanged, NUL and non-ASCII included.
-    std::string binary("\x89PNG\r\n\x1a\n\0\xff", 10);
-    ASSERT_TRUE(zx::WriteFileAtomic(path, binary));
-    EXPECT_EQ(zx::ReadFileText(path), binary);
-    EXPECT_TRUE(zx::WriteFileAtomic(path, ""));
-    EXPECT_EQ(zx::ReadFileText(path), "");
-    EXPECT_EQ(log.Count(zx::LogLevel::Error), 0);
+    // The unsynced writer differs only in not waiting for storage.
+    for (auto write : {&zx::WriteFileAtomic, &zx::WriteFileUnsynced}) {
+        SCOPED_TRACE(write == &zx::WriteFileAtomic ? "synced" : "unsynced");
+        TempFolder folder;
+        zx::LogCapture log;
+        const std::string path = folder.File("zandrix-content/settings.json");
+        ASSERT_TRUE(write(path, "first, rather long content"));
+        ASSERT_TRUE(write(path, "second"));
+        EXPECT_EQ(zx::ReadFileText(path), "second");
+        EXPECT_EQ(folder.Entries("zandrix-content"), 1u);
+        // Bytes pass unchanged, NUL and non-ASCII included.
+        std::string binary("\x89PNG\r\n\x1a\n\0\xff", 10);
+        ASSERT_TRUE(write(path, binary));
+        EXPECT_EQ(zx::ReadFileText(path), binary);
+        EXPECT_TRUE(write(path, ""));
+        EXPECT_EQ(zx::ReadFileText(path), "");
+        EXPECT_EQ(log.Count(zx::LogLevel::Error), 0);
+    }
 }
 
 TEST(Files, AFailedWriteIsLoggedAndKeepsTheOldFile) {

@@ -70,6 +70,29 @@ TEST_F(TextLayoutTest, Utf8DecodesAndBadBytesBecomeReplacements) {
     EXPECT_EQ(Lay("\xC3\xA9t\xC3\xA9", {0, 0, 500, 100}, false).glyphs.size(), 3u);
 }
 
+// The largest size starts on a small page (a start-up clears and uploads it whole); glyphs that
+// do not fit go on further pages, none is dropped, and none overlaps another on its page.
+TEST_F(TextLayoutTest, LargeGlyphsFillSmallPagesAndSpillOverToMore) {
+    zx::FontAtlas* atlas = fonts.Atlas("DejaVuSans-Bold", 128);
+    ASSERT_NE(atlas, nullptr);
+    const std::u32string text = U"@%&0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::vector<zx::Glyph> glyphs;
+    for (char32_t c : text) {
+        const zx::Glyph& g = atlas->GlyphFor(c);
+        ASSERT_GE(g.page, 0) << static_cast<char>(c) << " has no ink";
+        glyphs.push_back(g);
+    }
+    EXPECT_LE(atlas->page(0).width(), 512);
+    EXPECT_GT(atlas->pageCount(), 1);
+    for (size_t i = 0; i < glyphs.size(); ++i)
+        for (size_t j = i + 1; j < glyphs.size(); ++j) {
+            const zx::Glyph &a = glyphs[i], &b = glyphs[j];
+            const bool apart = a.page != b.page || a.x + a.width <= b.x || b.x + b.width <= a.x ||
+                               a.y + a.height <= b.y || b.y + b.height <= a.y;
+            EXPECT_TRUE(apart) << static_cast<char>(text[i]) << static_cast<char>(text[j]);
+        }
+}
+
 TEST_F(TextLayoutTest, AMissingFontLogsOnceAndGivesNothing) {
     EXPECT_EQ(fonts.Atlas("NoSuchFont", 20), nullptr);
     EXPECT_EQ(fonts.Atlas("NoSuchFont", 40), nullptr);
