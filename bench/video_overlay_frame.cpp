@@ -14,7 +14,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/QuadBatch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/services/LocalVideoAds.h"
@@ -77,21 +76,8 @@ void BM_VideoOverlayRawGlWholeFrame(benchmark::State& state) {
     auto engine = OverlayEngine(state);
     if (!engine)
         return;
-    zx::Renderer& r = engine->GetSystem<zx::Renderer>();
-    auto& window = engine->GetSystem<zx::Window>();
-    zx::QuadBatch ui;
-    r.BuildLayerBatch(nullptr, ui);
-    const float w = static_cast<float>(window.width()), h = static_cast<float>(window.height());
-    bench::RawQuads quads;
-    quads.Add(ui, 2.0f / w, 2.0f / h, -1.0f, -1.0f);
-    quads.Upload(window.width(), window.height());
-    for (auto _ : state) {
-        quads.Draw();
-        window.Present();
-        glFinish();
-    }
-    state.counters["quads"] = static_cast<double>(quads.quadCount());
-    state.counters["drawCalls"] = static_cast<double>(quads.drawCalls());
+    bench::DrawSameQuadsRaw(state, engine->GetSystem<zx::Renderer>(),
+                            engine->GetSystem<zx::Window>(), nullptr);
 }
 BENCHMARK(BM_VideoOverlayRawGlWholeFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
