@@ -2,14 +2,18 @@
 // through GL with their own textures, program and buffers. Needs a current GL context.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Window.h"
 
 namespace bench {
 
@@ -147,5 +151,30 @@ void main() { fragColor = texture(uTex, vUv) * vColor; }
     GLuint program_ = 0, vbo_ = 0;
     GLint mapLoc_ = -1;
 };
+
+/// The bare library's whole frame: the quads the renderer builds now (camera's world, if any,
+/// and the interface) drawn through GL, swapped and finished, once an iteration.
+inline void DrawSameQuadsRaw(benchmark::State& state, zx::Renderer& r, zx::Window& window,
+                             const zx::Camera* camera) {
+    zx::QuadBatch world, ui;
+    if (camera)
+        r.BuildWorldBatch(*camera, world);
+    r.BuildLayerBatch(nullptr, ui);
+    const float w = static_cast<float>(window.width()), h = static_cast<float>(window.height());
+    RawQuads quads;
+    if (camera) {
+        const zx::Affine2 toClip = camera->worldToClip();
+        quads.Add(world, toClip.a, toClip.d, toClip.tx, toClip.ty);
+    }
+    quads.Add(ui, 2.0f / w, 2.0f / h, -1.0f, -1.0f);
+    quads.Upload(window.width(), window.height());
+    for (auto _ : state) {
+        quads.Draw();
+        window.Present();
+        glFinish();
+    }
+    state.counters["quads"] = static_cast<double>(quads.quadCount());
+    state.counters["drawCalls"] = static_cast<double>(quads.drawCalls());
+}
 
 }  // namespace bench

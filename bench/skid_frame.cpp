@@ -182,25 +182,8 @@ void BM_SkidFrameRawGl(benchmark::State& state) {
     auto scene = WindowScene(state);
     if (!scene)
         return;
-    zx::Renderer& r = scene->engine.GetSystem<zx::Renderer>();
-    auto& window = scene->engine.GetSystem<zx::Window>();
-    const zx::Camera* camera = zx::Camera::main();
-    zx::QuadBatch world, ui;
-    r.BuildWorldBatch(*camera, world);
-    r.BuildLayerBatch(nullptr, ui);
-    const float w = static_cast<float>(window.width()), h = static_cast<float>(window.height());
-    const zx::Affine2 toClip = camera->worldToClip();
-    bench::RawQuads quads;
-    quads.Add(world, toClip.a, toClip.d, toClip.tx, toClip.ty);
-    quads.Add(ui, 2.0f / w, 2.0f / h, -1.0f, -1.0f);
-    quads.Upload(window.width(), window.height());
-    for (auto _ : state) {
-        quads.Draw();
-        window.Present();
-        glFinish();
-    }
-    state.counters["quads"] = static_cast<double>(quads.quadCount());
-    state.counters["drawCalls"] = static_cast<double>(quads.drawCalls());
+    bench::DrawSameQuadsRaw(state, scene->engine.GetSystem<zx::Renderer>(),
+                            scene->engine.GetSystem<zx::Window>(), zx::Camera::main());
 }
 BENCHMARK(BM_SkidFrameRawGl)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -2,6 +2,7 @@
 // buttons, the leaderboard and statistics screen, and the pin switch.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -220,13 +221,18 @@ TEST_F(DevToolsTest, AnEmptyBoardAndAFailedLoginAreReported) {
 
 TEST_F(DevToolsTest, ThePinSwitchAlternatesOnAndOffOnALocalHost) {
     zxtest::TestHttpServer host;
-    host.Route("/pin", zxtest::TestHttpServer::Ok("done"));
+    // A device that answers late: headless, the request is done by the end of the frame that
+    // polls it, whatever the machine's speed.
+    host.Route("/pin", zxtest::TestHttpServer::Late(200, "done"));
     TogglePin::DeviceAddress() = host.Url("/pin");
     engine->LoadScene(kSpriteTestScene);
     auto& pin = Find<TogglePin>("TogglePin");
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         pin.Click();
         Frames(1);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(190));
+        EXPECT_EQ(host.requests().size(), i + 1) << "seen in the frame after its click";
     }
     EXPECT_EQ(host.requests(),
               (std::vector<std::string>{"/pin?pin=ON1", "/pin?pin=OFF1", "/pin?pin=ON1"}));

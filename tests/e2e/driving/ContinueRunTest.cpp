@@ -12,6 +12,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/services/LocalVideoAds.h"
+#include "engine/services/MemoryAnalytics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/FlagsHelper.h"
@@ -85,6 +86,15 @@ protected:
         Seconds(3.0f);
     }
     static bool Shown(const zx::Ref<zx::Button>& b) { return b && b->gameObject().activeSelf(); }
+    int Events(const std::string& name) {
+        int n = 0;
+        for (const auto& e :
+             dynamic_cast<zx::MemoryAnalytics&>(zx::Services::Current().analytics()).events)
+            n += e.name == name ? 1 : 0;
+        return n;
+    }
+    double GameTime() const { return engine->time().time; }
+    bool PanelShown() { return Screen().LegacyBustedPanel->gameObject().activeSelf(); }
 };
 
 TEST_F(ContinueRunTest, AVideoRespawnsAPoliceCarInAChaseAndTheNextWreckEndsOnThePanel) {
@@ -185,6 +195,81 @@ TEST_F(ContinueRunTest, AFailedOrClosedVideoEndsTheRunWithTheSoundsBackAndHomeIs
     EXPECT_FLOAT_EQ(zx::Time::timeScale(), 1.0f);
     ASSERT_NE(engine->activeScene(), nullptr);
     EXPECT_EQ(engine->activeScene()->name, "start");
+}
+
+// What each outcome of the continue's video leaves on screen and in the store: a rewarded
+// video the police car and one counted video; a close without reward the end-of-run panel two
+// seconds of game time after the close; a failed show (closed or not) the no-video box and no
+// panel until it is dismissed; no video at all the same box with no show asked.
+TEST_F(ContinueRunTest, EachOutcomeOfTheContinueVideoIsSeenOnScreenAndInTheStore) {
+    using Kind = Step::Kind;
+    struct Case {
+        const char* name;
+        bool available;
+        std::vector<Step> script;  // empty: the stand-in's reward and close a second in
+        int shows;                 // shows asked
+        bool police;
+        bool box;  // the ad-not-available box
+    };
+    const std::vector<Case> cases = {
+        {"rewarded", true, {}, 1, true, false},
+        {"closed only", true, {{Kind::Closed, 0.5}}, 1, false, false},
+        {"failed", true, {{Kind::ShowFailed, 0.5}}, 1, false, true},
+        {"failed, then closed",
+         true,
+         {{Kind::ShowFailed, 0.5}, {Kind::Closed, 0.6}},
+         1,
+         false,
+         true},
+        {"no video", false, {}, 0, false, true},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first) {
+            engine->LoadScene("main");
+            Frames(3);
+            StartWithATouch();
+        }
+        first = false;
+        Wreck();
+        ASSERT_TRUE(Shown(Screen().ContinueWithVideo));
+        const int shows = ads().showCount();
+        const int watched = Preferences::GetAdsWatched();
+        const int counted = Events("WatchedAd:ToContinue");
+        ads().rewardedAvailable = c.available;
+        if (!c.script.empty())
+            ads().ScriptNextShow(c.script);
+        Screen().ContinueWithVideo->onClick.Invoke();
+
+        if (c.script.size() == 1 && c.script[0].kind == Kind::Closed) {
+            // From the close on, the panel waits two seconds of game time for a reward.
+            int frames = 0;
+            while ((ads().showCount() == shows || ads().hasPendingEvents()) && ++frames < 600)
+                Frames(1);
+            const double closedAt = GameTime();
+            while (!PanelShown() && ++frames < 6000)
+                Frames(1);
+            ASSERT_TRUE(PanelShown());
+            EXPECT_NEAR(GameTime() - closedAt, 2.0, 1.5 / 60);
+        }
+        Seconds(5.0f);
+        EXPECT_EQ(ads().showCount() - shows, c.shows);
+        EXPECT_FALSE(SoundsPaused());
+        EXPECT_EQ(VehicleController::Instance()->IsPolice, c.police);
+        EXPECT_EQ(Preferences::GetAdsWatched() - watched, c.police ? 1 : 0);
+        EXPECT_EQ(Events("WatchedAd:ToContinue") - counted, c.police ? 1 : 0);
+        EXPECT_EQ(Screen().adNotAvailableMessageBox->activeSelf(), c.box);
+        if (c.box) {
+            EXPECT_FALSE(PanelShown()) << "no cancel behind the box";
+            zx::Button* ok =
+                Screen().adNotAvailableMessageBox->GetComponentInChildren<zx::Button>();
+            ASSERT_NE(ok, nullptr);
+            ok->onClick.Invoke();
+            Seconds(1.0f);
+        }
+        EXPECT_EQ(PanelShown(), !c.police);
+    }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "devtools/DevTools.h"
 #include "e2e/driving/DrivingGame.h"
+#include "engine/input/InputScript.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/render/Camera.h"
 #include "engine/services/MemoryAnalytics.h"
@@ -196,6 +198,31 @@ TEST_F(TutorialRunTest, ANewPlayerIsTaughtAllEightStagesAndTheRunGoesOnAsAChase)
     EXPECT_FALSE(panel.BustedScreenFilter->activeSelf());
     EXPECT_GT(Zandrix::GameManager::Score(), 0);
     EXPECT_EQ(panel.SessionScore->text, std::to_string(Zandrix::GameManager::Score()));
+}
+
+// The developers' key T jumps from the first stage to the praise, whose time runs out into the
+// tutorial's end, and only in a process that holds the developer tools: a player's build stays
+// at the first prompt.
+TEST_F(TutorialRunTest, TheKeyTEndsTheTutorialOnlyWithTheDeveloperTools) {
+    for (const bool devtools : {false, true}) {
+        SCOPED_TRACE(devtools);
+        if (devtools) {
+            Zandrix::RegisterDevTools(*engine);
+            engine->LoadScene(Zandrix::kDrivingSceneName);
+            Frames(3);
+        }
+        for (int frame = 0; frame < 600 && Prompt().empty(); ++frame)
+            Frames(1);
+        ASSERT_EQ(Prompt(), kPrompts[0]);
+        input().Play(zx::InputScript().Press(0, zx::KeyCode::T));
+        Frames(60 * 40);  // the praise lasts 3.5 s of game time, slowed without a finger
+        EXPECT_EQ(log.Contains("Tutorial is Over"), devtools);
+        EXPECT_EQ(analytics->Has(zx::AnalyticsKind::Design, "TutorialLevelFinished"), devtools);
+        EXPECT_EQ(Preferences::IsTutorialRunning(), !devtools);
+        if (!devtools) {
+            EXPECT_EQ(Prompt(), kPrompts[0]);
+        }
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
+#include "progression/CarStoreSceneCanvasController.h"
 #include "progression/Fuel.h"
 #include "road/PlayableVehicleLibrary.h"
 #include "scenes/GameSetup.h"
@@ -165,6 +166,45 @@ TEST_F(HomeStartTest, TheHomeMakesNoDrivingPicturesAndTheCarStoreMeasuresItsOwn)
                                                        static_cast<float>(picture->pixelHeight())))
             << car.id;
     }
+}
+
+// The home's schedule stands until the run's first touch spends a canister: then the eight
+// notices are made anew, the tank-full one later by the canister spent.
+TEST_F(HomeStartTest, TheRunsFirstTouchReplacesTheHomesSchedule) {
+    Boot(10);
+    Seconds(1);
+    ASSERT_EQ(Active(), "start");
+    const std::vector<zx::LocalNotification> home = Services().notifications().Scheduled();
+    ASSERT_EQ(home.size(), 8u);
+    TapAt(kStoryButton);
+    ASSERT_EQ(Active(), "carStore");
+    engine->FindFirstOfType<Zandrix::CarStoreSceneCanvasController>()->saveAndPlay();
+    Seconds(2.5);
+    ASSERT_EQ(Active(), "main");
+    EXPECT_EQ(Services().notifications().Scheduled().size(), 8u) << "no change before a touch";
+    EXPECT_EQ(Services().notifications().Scheduled().front().id, home.front().id);
+
+    // The briefing of the job may take the first tap; the run starts at the next.
+    const int canisters = Zandrix::Fuel::Cannisters();
+    const zx::Input& input = engine->GetSystem<zx::Input>();
+    const zx::Vec2 startArea{0.5f * static_cast<float>(input.screenWidth()),
+                             0.15f * static_cast<float>(input.screenHeight())};
+    for (int tap = 0; tap < 4 && Zandrix::Fuel::Cannisters() == canisters; ++tap) {
+        TapAt(startArea);
+        Frames(10);
+    }
+    ASSERT_EQ(Zandrix::Fuel::Cannisters(), canisters - 1);
+    const std::vector<zx::LocalNotification> run = Services().notifications().Scheduled();
+    ASSERT_EQ(run.size(), 8u);
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"Your cash payment is here!", home[1].title,
+                                                   home[2].title, home[3].title, home[4].title,
+                                                   home[5].title, home[6].title, "Zandrix"}));
+    for (size_t i = 0; i < run.size(); ++i)
+        EXPECT_GT(run[i].id, home.back().id) << "made anew";
+    EXPECT_GT(run.back().fireTime.SecondsSince(home.back().fireTime), 60.0)
+        << "the tank is full later";
+    EXPECT_NEAR(run.front().fireTime.SecondsSince(home.front().fireTime), 0.0, 1.0)
+        << "the free cash is as it was";
 }
 
 TEST_F(HomeStartTest, WithTheFreeCashDueTheScheduleStaysAndTheButtonShows) {

@@ -61,13 +61,15 @@ protected:
         Preferences::SetString(Preferences::Keys::LAST_CASH_DATE,
                                zx::ToIsoText(T.AddMinutes(minutes - 27)));
     }
-    // full canisters of the maximum, the pending ones 30 minutes apart from T.
-    void Tank(int full) {
+    // full canisters of the maximum, the pending ones 30 minutes apart from T (or all due at
+    // T itself, which is not yet full).
+    void Tank(int full, bool pendingDueNow = false) {
         std::vector<zx::DateTime> dates;
         const int max = Settings().Tweaks.MaxFuelCanisters;
         for (int i = 0; i < max; ++i)
-            dates.push_back(i < full ? zx::DateTime::MinValue()
-                                     : T.AddMinutes(30 * (i - full + 1)));
+            dates.push_back(i < full        ? zx::DateTime::MinValue()
+                            : pendingDueNow ? T
+                                            : T.AddMinutes(30 * (i - full + 1)));
         Preferences::SetCannisterRenewalDates(Preferences::Keys::CannisterRenewalDates, dates);
     }
     bool ButtonShown() { return button_->activeSelf(); }
@@ -152,17 +154,19 @@ TEST_F(PushScheduleTest, TheTankFullNoticeIsBoundByTheTanksOwnSize) {
         int full;
         bool refillCollected;
         int delay;  // -1: none scheduled
+        bool pendingDueNow = false;
     };
     for (Case c :
          {Case{"3 of 5 full", 5, 3, true, 2 * 30 * 60}, Case{"5 of 5 full", 5, 5, true, -1},
           Case{"refill not collected", 5, 3, false, -1}, Case{"a full tank of 3", 3, 3, true, -1},
           Case{"6 of 8 full", 8, 6, true, 2 * 30 * 60},
-          Case{"none of 8 full", 8, 0, true, 8 * 30 * 60}}) {
+          Case{"none of 8 full", 8, 0, true, 8 * 30 * 60},
+          Case{"the last refill due this instant", 5, 3, true, -1, true}}) {
         SCOPED_TRACE(c.name);
         Configure("");
         services().clock().Set(T);
         Settings().Tweaks.MaxFuelCanisters = c.max;
-        Tank(c.full);
+        Tank(c.full, c.pendingDueNow);
         Preferences::SetHasCollectFreeRefill(c.refillCollected);
         PushBehaviour::RescheduleNotifications();
         std::vector<int> full;
