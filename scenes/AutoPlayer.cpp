@@ -156,8 +156,9 @@ void AutoPlayer::OnFrame() {
             // its popup when it has none for the run.
             if (costsFuel && !car->IsPolice && Fuel::Cannisters() <= 0 &&
                 engine.FindFirstOfType<BuyFuelPopup>()) {
-                // As a player who wants to play on: a video for a canister, where one is had.
-                if (tour_.ClosePopup(engine, say, /*fuelOnly=*/true)) {
+                // As a player who wants to play on: a video for a canister, where one is had;
+                // the first run of a launch waits as it always has.
+                if (runs_ > 0 && tour_.ClosePopup(engine, say, /*fuelOnly=*/true)) {
                     LiftFinger();
                     return;
                 }

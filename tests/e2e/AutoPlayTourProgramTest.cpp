@@ -68,8 +68,9 @@ TEST(AutoPlayTourProgramTest, AFewSeedsTogetherVisitEveryScreenAndEveryLaunchKee
                                                     " --data-dir '" + folder.path() + "'");
         all += out;
         EXPECT_EQ(out.find("autoplay: no way on from"), std::string::npos) << out;
-        if (!launch.fresh)
+        if (!launch.fresh) {
             EXPECT_TRUE(std::regex_search(out, std::regex("\nrun 2: "))) << "runs go on\n" << out;
+        }
         const std::vector<std::string> told = LinesAfter(out, "autoplay: screens visited: ");
         ASSERT_EQ(told.size(), 1u) << out;
         std::istringstream list(told.front());
