@@ -31,7 +31,17 @@ void AutoPlayTap::TapAt(zx::Engine& engine, zx::Vec2 screen) {
     down_ = true;
 }
 
+void AutoPlayTap::PressBack(zx::Engine& engine) {
+    engine.GetSystem<zx::Input>().InjectKeyDown(zx::KeyCode::Escape);
+    back_ = true;
+}
+
 bool AutoPlayTap::Release(zx::Engine& engine) {
+    if (back_) {
+        engine.GetSystem<zx::Input>().InjectKeyUp(zx::KeyCode::Escape);
+        back_ = false;
+        return true;
+    }
     if (!down_)
         return false;
     engine.GetSystem<zx::Input>().InjectTouchUp(finger_);

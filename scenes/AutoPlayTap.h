@@ -28,12 +28,15 @@ public:
     void Tap(zx::Engine& engine, const zx::Button& button);
     /// Puts the finger down at a screen point (pixels, as the input layer takes them).
     void TapAt(zx::Engine& engine, zx::Vec2 screen);
-    /// Lifts a finger put down last frame; true while it was down.
+    /// Presses the back key (the system's back), let go on the next Release.
+    void PressBack(zx::Engine& engine);
+    /// Lifts a finger put down (or lets go of the key pressed) last frame; true if one was.
     bool Release(zx::Engine& engine);
 
 private:
     int finger_;
     bool down_ = false;
+    bool back_ = false;
 };
 
 }  // namespace Zandrix

@@ -416,31 +416,32 @@ bool AutoPlayer::TakeContinue(zx::Engine& engine) {
 bool AutoPlayer::LeaveEndPanel(zx::Engine& engine) {
     const auto* screen = DrivingSceneCanvasController::Instance();
     const LegacyBustedPanel* panel = screen ? screen->LegacyBustedPanel.Get() : nullptr;
-    // A first wreck's panel has only its try-again.
-    if (const zx::Button* again = AutoPlayTap::Find(engine, "TryAgainButton")) {
-        tour_.Visit("end of run");
-        Say("autoplay: end of run -> try again");
-        tap_.Tap(engine, *again);
-        return true;
-    }
     if (!panel || !panel->gameObject().activeInHierarchy())
         return false;
-    // An arcade run that earned reward cards offers only them.
-    if (AutoPlayTap::Tappable(panel->WinCardsStripButton.Get())) {
-        tour_.Visit("end of run");
-        Say("autoplay: end of run -> reward cards");
-        tap_.Tap(engine, *panel->WinCardsStripButton);
-        return true;
-    }
-    if (!AutoPlayTap::Tappable(panel->PlayRoundButton.Get()))
-        return false;
-    tour_.Visit("end of run");
-    // A car draw on offer is taken the first time; else the panel's replay or home, in turn.
+    // An arcade run that earned reward cards offers only them; a car draw on offer is taken
+    // the first time (the onboarding's first car ends it); a first wreck's panel has only its
+    // try-again; else the panel's replay or home, in turn.
     const zx::Button* exit = nullptr;
     const char* way = nullptr;
-    if (AutoPlayTap::Tappable(panel->WinACarStripButton.Get()) && !tour_.HasVisited("winacar")) {
+    const zx::Button* again = AutoPlayTap::Find(engine, "TryAgainButton");
+    if (AutoPlayTap::Tappable(panel->WinCardsStripButton.Get())) {
+        exit = panel->WinCardsStripButton.Get();
+        way = "reward cards";
+    } else if (AutoPlayTap::Tappable(panel->WinACarStripButton.Get()) &&
+               !tour_.HasVisited("winacar")) {
         exit = panel->WinACarStripButton.Get();
         way = "win a car";
+    } else if (again && tour_.Choose("try again", 3) == 0) {
+        // As a player who leaves the run's loop for the home with the system's back.
+        tour_.Visit("end of run");
+        Say("autoplay: end of run -> back key");
+        tap_.PressBack(engine);
+        return true;
+    } else if (again) {
+        exit = again;
+        way = "try again";
+    } else if (!AutoPlayTap::Tappable(panel->PlayRoundButton.Get())) {
+        return false;
     } else if (tour_.Choose("end of run", 2) == 0 ||
                !AutoPlayTap::Tappable(panel->HomeRoundButton.Get())) {
         exit = panel->PlayRoundButton.Get();
@@ -449,6 +450,7 @@ bool AutoPlayer::LeaveEndPanel(zx::Engine& engine) {
         exit = panel->HomeRoundButton.Get();
         way = "home";
     }
+    tour_.Visit("end of run");
     Say(std::string("autoplay: end of run -> ") + way);
     tap_.Tap(engine, *exit);
     return true;
