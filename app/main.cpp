@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
                     static_cast<int>(engine.time().frameCount));
     } else {
         zx::RunWindowLoop(engine, *window, options.frames);
+        if (auto* player = Zandrix::AutoPlayer::Instance())
+            player->Finish();
     }
     if (!options.screenshot.empty() &&
         !engine.GetSystem<zx::Renderer>().SaveScreenshot(options.screenshot)) {

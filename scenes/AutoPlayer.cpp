@@ -9,23 +9,31 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/render/Camera.h"
+#include "engine/services/LocalVideoAds.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/Bus.h"
 #include "frame/Extensions.h"
 #include "frame/FlagsHelper.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
+#include "frame/SceneHandle.h"
 #include "frame/StaticInstance.h"
 #include "progression/BuyFuelPopup.h"
 #include "progression/FreeFuelRefillPopup.h"
 #include "progression/Fuel.h"
 #include "progression/JobManager.h"
+#include "progression/Popup.h"
 #include "road/Road.h"
 #include "road/player/VehicleController.h"
 #include "scenes/DrivingScene.h"
+#include "scenes/FrameScenes.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/JobFlavorUI.h"
 #include "screen/LegacyBustedPanel.h"
+#include "screen/PregamePowerupButton.h"
+#include "screen/PregamePowerupPanel.h"
 #include "traffic/AutonomousVehicle.h"
 
 namespace Zandrix {
@@ -42,6 +50,14 @@ constexpr float kReloadPause = 0.5f;
 constexpr float kBoxedIn = 0.5f;
 // Seconds before the car's front meets something in its own lane, too few to steer away.
 constexpr float kCornered = 0.25f;
+// Real seconds: the wait for a new car after a continue, for the end-of-run panel's exits, for
+// a fresh store's home to open the intro, for the pregame row to show, and the longest way
+// through the screens to a run before the run is loaded by name.
+constexpr float kRespawnWait = 10.0f;
+constexpr float kExitsWait = 30.0f;
+constexpr float kIntroWait = 10.0f;
+constexpr float kPregameWait = 1.0f;
+constexpr float kTourWait = 90.0f;
 
 zx::Input& InputOf(zx::Engine& engine) {
     return engine.GetSystem<zx::Input>();
@@ -59,6 +75,7 @@ AutoPlayer& AutoPlayer::Start(zx::Engine& engine) {
     engine.DontDestroyOnLoad(object);
     AutoPlayer& player = object.AddComponent<AutoPlayer>();
     StaticInstance<AutoPlayer>() = &player;
+    player.tour_.Seed(engine.random().seed());
     return player;
 }
 
@@ -71,10 +88,23 @@ void AutoPlayer::OnFrame() {
     const float real = zx::Time::unscaledDeltaTime();
     phaseClock_ += real;
     VehicleController* car = VehicleController::Instance();
+    NoteScene(engine);
+    const auto say = [this](const std::string& line) { Say(line); };
 
     switch (phase_) {
         case Phase::Opening:
             if (!IsDrivingSceneActive(engine)) {
+                // A fresh store's home opens the intro, which is tapped through to the run.
+                const std::string scene = engine.activeScene() ? engine.activeScene()->name : "";
+                if (scene == SceneNameOf(SceneHandle::Intro)) {
+                    tour_.Step(engine, say);
+                    return;
+                }
+                if ((scene == kBootSceneName || scene == SceneNameOf(SceneHandle::Home)) &&
+                    Preferences::IsTutorialRunning() &&
+                    Preferences::GetString(Preferences::Keys::CurrentCar).empty() &&
+                    phaseClock_ < kIntroWait)
+                    return;
                 // The home leaves for a run only once the job list is in.
                 if (const JobManager* jobs = JobManager::ExistingInstance(); jobs && !jobs->Loaded)
                     return;
@@ -90,6 +120,8 @@ void AutoPlayer::OnFrame() {
                 BeginRun(*car);
             return;
         case Phase::Waiting: {
+            if (tap_.Release(engine))
+                return;
             if (!car || car != car_.Get()) {
                 phase_ = Phase::Opening;
                 return;
@@ -103,6 +135,7 @@ void AutoPlayer::OnFrame() {
             // The free refill is taken as a player would, by closing its popup.
             if (auto* refill = engine.FindFirstOfType<FreeFuelRefillPopup>()) {
                 if (!refill->IsClosing()) {
+                    tour_.Visit("popup fuel");
                     Say("autoplay: closing the free refill popup");
                     refill->OnPopupClose();
                 }
@@ -114,10 +147,21 @@ void AutoPlayer::OnFrame() {
             // The not-enough-fuel popup is closed once a canister has refilled.
             if (auto* buy = engine.FindFirstOfType<BuyFuelPopup>();
                 buy && !buy->IsClosing() && (!costsFuel || Fuel::Cannisters() > 0)) {
+                tour_.Visit("popup fuel");
+                Say("autoplay: popup fuel -> closed");
                 buy->ShowPopupAgainClose();
                 return;
             }
-            if (costsFuel && !car->IsPolice && Fuel::Cannisters() <= 0) {
+            // The run's own fuel may have been the last canister: the game asks for fuel with
+            // its popup when it has none for the run.
+            if (costsFuel && !car->IsPolice && Fuel::Cannisters() <= 0 &&
+                engine.FindFirstOfType<BuyFuelPopup>()) {
+                // As a player who wants to play on: a video for a canister, where one is had;
+                // the first run of a launch waits as it always has.
+                if (runs_ > 0 && tour_.ClosePopup(engine, say, /*fuelOnly=*/true)) {
+                    LiftFinger();
+                    return;
+                }
                 if (!outOfFuel_)
                     Say("autoplay: out of fuel, waiting for a canister to refill");
                 outOfFuel_ = true;
@@ -138,6 +182,11 @@ void AutoPlayer::OnFrame() {
                     Say("autoplay: tapping the briefing away");
                     briefing->HideJobFlavorUIAndFinishPregame();
                 }
+                return;
+            }
+            // A popup takes the touch from the car until it has gone.
+            if (tour_.ClosePopup(engine, say) || Popup::AnyInScene() || StepPregame(engine)) {
+                LiftFinger();
                 return;
             }
             PutFinger({0.5f * static_cast<float>(InputOf(engine).screenWidth()),
@@ -164,6 +213,8 @@ void AutoPlayer::OnFrame() {
                 notBusted_ = !car->isCarWrecked;
                 phase_ = Phase::Wrecked;
                 phaseClock_ = 0.0f;
+                if (car->isCarWrecked)
+                    PlanContinue();
                 return;
             }
             Drive(*car);
@@ -186,10 +237,41 @@ void AutoPlayer::OnFrame() {
             how_ = notBusted_       ? std::string("not busted")
                    : cause_.empty() ? std::string("wrecked")
                                     : "wrecked by " + cause_;
+            if (auto* ads = zx::Services::Current().localVideoAds())
+                ads->rewardedAvailable = true;
+            if (offered && TakeContinue(engine)) {
+                phase_ = Phase::Respawning;
+                phaseClock_ = 0.0f;
+                return;
+            }
             // The offer is declined as by a player who lets its countdown run out.
             if (offered)
                 screen->ContinueTimerRanOut();
             else if (car && car->onContinueScreen)
+                car->quitPlaying();
+            story_.Reset();
+            phase_ = Phase::SummingUp;
+            return;
+        }
+        case Phase::Respawning: {
+            tap_.Release(engine);
+            if (car && car != car_.Get() && !car->isCarWrecked) {
+                tour_.Visit("respawn");
+                Say("autoplay: continue offer (" + taken_ + ") -> respawn in " +
+                    (car->IsPolice ? "police car" : "car"));
+                car_ = car;
+                laneX_ = car->transform().position().x;
+                phase_ = Phase::Waiting;
+                phaseClock_ = 0.0f;
+                return;
+            }
+            const auto* screen = DrivingSceneCanvasController::Instance();
+            const bool summed = screen && screen->LegacyBustedPanel &&
+                                screen->LegacyBustedPanel->gameObject().activeInHierarchy();
+            if (!summed && phaseClock_ < kRespawnWait)
+                return;
+            Say("autoplay: continue offer (" + taken_ + ") -> no respawn");
+            if (car && car->onContinueScreen && !summed)
                 car->quitPlaying();
             story_.Reset();
             phase_ = Phase::SummingUp;
@@ -202,19 +284,184 @@ void AutoPlayer::OnFrame() {
             if (story_.Step(engine))
                 return;
             EndRun(how_.c_str(), job_);
-            phase_ = Phase::Reloading;
-            phaseClock_ = -kReloadPause;
-            Extensions::WaitAndDoIgnoringTimeScale(*this, kReloadPause, [this] {
-                gameObject().engine().LoadScene(kDrivingSceneName);
-            });
+            phase_ = Phase::Ending;
+            phaseClock_ = 0.0f;
+            return;
+        case Phase::Ending:
+            // A popup's answer may have opened the next run already.
+            if (IsDrivingSceneActive(engine) && car && car != car_.Get()) {
+                BeginRun(*car);
+                return;
+            }
+            if (phaseClock_ >= kExitsWait || !IsDrivingSceneActive(engine)) {
+                Say("autoplay: end of run -> no exit shown, loading the run");
+                ReloadRun();
+                return;
+            }
+            // An unlock popup may cover the panel's exits.
+            if (tour_.ClosePopup(engine, say) || Popup::AnyInScene())
+                return;
+            if (LeaveEndPanel(engine)) {
+                phase_ = Phase::Touring;
+                phaseClock_ = 0.0f;
+            }
+            return;
+        case Phase::Touring:
+            tap_.Release(engine);
+            if (IsDrivingSceneActive(engine)) {
+                if (car && car != car_.Get()) {
+                    BeginRun(*car);
+                    return;
+                }
+                // A replay without fuel meets the fuel popup; once answered, the panel again.
+                if (tour_.ClosePopup(engine, say)) {
+                    phase_ = Phase::Ending;
+                    phaseClock_ = 0.0f;
+                    return;
+                }
+                // An exit that leads nowhere (no fuel for a replay): the run is loaded by name.
+                if (phaseClock_ < kExitsWait)
+                    return;
+            } else if (phaseClock_ < kTourWait) {
+                tour_.Step(engine, say);
+                return;
+            }
+            Say("autoplay: no way on from " + scene_ + ", loading the run");
+            ReloadRun();
             return;
     }
+}
+
+void AutoPlayer::ReloadRun() {
+    phase_ = Phase::Reloading;
+    phaseClock_ = -kReloadPause;
+    Extensions::WaitAndDoIgnoringTimeScale(
+        *this, kReloadPause, [this] { gameObject().engine().LoadScene(kDrivingSceneName); });
+}
+
+void AutoPlayer::NoteScene(zx::Engine& engine) {
+    const zx::Scene* scene = engine.activeScene();
+    if (!scene || scene->name == scene_)
+        return;
+    scene_ = scene->name;
+    if (scene_ == kBootSceneName)
+        return;
+    tour_.Arrive(scene_);
+    Say("autoplay: screen " + scene_);
+}
+
+bool AutoPlayer::StepPregame(zx::Engine& engine) {
+    if (tap_.Release(engine))
+        return true;
+    // The first run of a launch starts as it always has.
+    if (runs_ == 0 || pregameDone_)
+        return false;
+    pregameClock_ += zx::Time::unscaledDeltaTime();
+    const auto* screen = DrivingSceneCanvasController::Instance();
+    const PregamePowerupPanel* panel = screen ? screen->PregamePowerupPanel.Get() : nullptr;
+    if (!panel || !panel->isShowing || panel->PregamePowerupButtons.empty()) {
+        pregameDone_ = pregameClock_ >= kPregameWait;
+        return !pregameDone_;
+    }
+    pregameDone_ = true;
+    tour_.Visit("pregame powerups");
+    const auto count = static_cast<int>(panel->PregamePowerupButtons.size());
+    const int pick = tour_.Choose("pregame", count + 1);
+    const PregamePowerupButton* choice =
+        pick < count ? panel->PregamePowerupButtons[static_cast<size_t>(pick)].Get() : nullptr;
+    const zx::Button* button = choice ? choice->Button.Get() : nullptr;
+    if (!AutoPlayTap::Tappable(button)) {
+        Say("autoplay: pregame powerups -> none tapped");
+        return false;
+    }
+    Say(zx::Format("autoplay: pregame powerups -> tapped {0} of {1}", pick + 1, count));
+    tap_.Tap(engine, *button);
+    return true;
+}
+
+void AutoPlayer::PlanContinue() {
+    continueChoice_ = -1;
+    // Only a player who has had the onboarding's gift is offered to continue.
+    if (!Preferences::HasCollectedOnboardingFreecashFreebie())
+        return;
+    continueChoice_ = tour_.Choose("continue", 3);
+    zx::LocalVideoAds* ads = zx::Services::Current().localVideoAds();
+    // A window's video overlay waits for a person: there the video is not taken.
+    if (continueChoice_ == 0 && (!ads || ads->presenter))
+        continueChoice_ = 2;
+    if (ads && continueChoice_ == 1)
+        ads->rewardedAvailable = false;
+}
+
+bool AutoPlayer::TakeContinue(zx::Engine& engine) {
+    tour_.Visit("continue offer");
+    const auto* screen = DrivingSceneCanvasController::Instance();
+    const zx::Button* take = nullptr;
+    if (continueChoice_ == 0 || continueChoice_ == 1) {
+        const zx::Button* free = AutoPlayTap::Find(engine, "FreeContinueButton");
+        const zx::Button* paid = continueChoice_ == 0 ? screen->ContinueWithVideo.Get()
+                                                      : screen->ContinueWithCoins.Get();
+        taken_ = AutoPlayTap::Tappable(free) ? "free" : continueChoice_ == 0 ? "video" : "coins";
+        take = AutoPlayTap::Tappable(free) ? free : AutoPlayTap::Tappable(paid) ? paid : nullptr;
+    }
+    continueChoice_ = -1;
+    if (!take) {
+        Say("autoplay: continue offer (declined)");
+        return false;
+    }
+    tap_.Tap(engine, *take);
+    return true;
+}
+
+bool AutoPlayer::LeaveEndPanel(zx::Engine& engine) {
+    const auto* screen = DrivingSceneCanvasController::Instance();
+    const LegacyBustedPanel* panel = screen ? screen->LegacyBustedPanel.Get() : nullptr;
+    if (!panel || !panel->gameObject().activeInHierarchy())
+        return false;
+    // An arcade run that earned reward cards offers only them; a car draw on offer is taken
+    // the first time (the onboarding's first car ends it); a first wreck's panel has only its
+    // try-again; else the panel's replay or home, in turn.
+    const zx::Button* exit = nullptr;
+    const char* way = nullptr;
+    const zx::Button* again = AutoPlayTap::Find(engine, "TryAgainButton");
+    if (AutoPlayTap::Tappable(panel->WinCardsStripButton.Get())) {
+        exit = panel->WinCardsStripButton.Get();
+        way = "reward cards";
+    } else if (AutoPlayTap::Tappable(panel->WinACarStripButton.Get()) &&
+               !tour_.HasVisited("winacar")) {
+        exit = panel->WinACarStripButton.Get();
+        way = "win a car";
+    } else if (again && tour_.Choose("try again", 3) == 0) {
+        // As a player who leaves the run's loop for the home with the system's back.
+        tour_.Visit("end of run");
+        Say("autoplay: end of run -> back key");
+        tap_.PressBack(engine);
+        return true;
+    } else if (again) {
+        exit = again;
+        way = "try again";
+    } else if (!AutoPlayTap::Tappable(panel->PlayRoundButton.Get())) {
+        return false;
+    } else if (tour_.Choose("end of run", 2) == 0 ||
+               !AutoPlayTap::Tappable(panel->HomeRoundButton.Get())) {
+        exit = panel->PlayRoundButton.Get();
+        way = "replay";
+    } else {
+        exit = panel->HomeRoundButton.Get();
+        way = "home";
+    }
+    tour_.Visit("end of run");
+    Say(std::string("autoplay: end of run -> ") + way);
+    tap_.Tap(engine, *exit);
+    return true;
 }
 
 void AutoPlayer::BeginRun(VehicleController& car) {
     car_ = &car;
     phase_ = Phase::Waiting;
     phaseClock_ = 0.0f;
+    pregameDone_ = false;
+    pregameClock_ = 0.0f;
     length_ = runSeconds_ = slowMotion_ = 0.0f;
     hits_ = carsHit_ = coins_ = 0;
     cause_.clear();
@@ -371,6 +618,7 @@ void AutoPlayer::Finish() {
         EndRun(how_.c_str(), job_);
     else
         EndRun("stopped");
+    Say("autoplay: screens visited: " + tour_.Visited());
 }
 
 }  // namespace Zandrix

@@ -11,6 +11,8 @@
 #include "scenes/AutoPlayDriver.h"
 #include "scenes/AutoPlayStory.h"
 #include "scenes/AutoPlayTally.h"
+#include "scenes/AutoPlayTap.h"
+#include "scenes/AutoPlayTour.h"
 
 namespace Zandrix {
 
@@ -26,6 +28,12 @@ class VehicleController;
 /// run ends with one line: its length, its time in slow motion, its hits, the traffic cars it
 /// wrecked with the coins they and the pick-ups paid, its chases, heat level, bombs and pick-ups,
 /// how it ended and the seed of the random source. Lives on an object that survives scene changes.
+/// Around the runs it goes the way a player goes (AutoPlayTour): from the end-of-run panel to
+/// a new run, the home or a draw, through the menus and stores, and at a wreck it takes the
+/// continue offer's video or coins or declines it; from the second run of a launch on it taps
+/// a pregame powerup now and then. Each screen it reaches prints "autoplay: screen NAME"; the
+/// last line names every screen visited. The first run of a launch starts as it always has, so
+/// a seed's first run stays what it was.
 class AutoPlayer : public zx::Component {
 public:
     /// Makes the player; it opens "main" on its first frame. From a fresh store it plays the
@@ -53,7 +61,21 @@ private:
     // Wrecked: the run is over (wrecked, or ended by its job), the continue offer awaited.
     // Summing up: a story run's result panel on the end-of-run panel.
     // Tutorial: a fresh store's first run, played through its stages.
-    enum class Phase { Opening, Waiting, Driving, Wrecked, SummingUp, Reloading, Tutorial };
+    // Respawning: a continue was taken, the new car awaited.
+    // Ending: the end-of-run panel, its exits awaited.
+    // Touring: on the way to the next run, through the screens between.
+    enum class Phase {
+        Opening,
+        Waiting,
+        Driving,
+        Wrecked,
+        Respawning,
+        SummingUp,
+        Ending,
+        Touring,
+        Reloading,
+        Tutorial
+    };
     void BeginRun(VehicleController& car);
     /// Prints the run's line; job names a story run's job and its end (JobOutcome's text).
     void EndRun(const char* how, const std::string& job = JobOutcome());
@@ -68,6 +90,19 @@ private:
     void PutFinger(zx::Vec2 screen);
     void LiftFinger();
     void Say(const std::string& line) const;
+    /// Prints the active scene once each time it changes.
+    void NoteScene(zx::Engine& engine);
+    /// The pregame row before the first touch: true while it holds the touch back.
+    bool StepPregame(zx::Engine& engine);
+    /// Chooses what the continue offer of this wreck gets; without a video then, the scripted
+    /// stand-in is told to have none, so that the offer shows its coins.
+    void PlanContinue();
+    /// The continue offer shown: takes the planned way; false if it declined.
+    bool TakeContinue(zx::Engine& engine);
+    /// The end-of-run panel: taps one of its exits, true once tapped.
+    bool LeaveEndPanel(zx::Engine& engine);
+    /// Loads the next run by name, as when no exit could be tapped.
+    void ReloadRun();
 
     Phase phase_ = Phase::Opening;
     zx::Ref<VehicleController> car_;
@@ -94,6 +129,13 @@ private:
     AutoPlayBomber bomber_;
     AutoPlayTally tally_;
     AutoPlayStory story_;
+    AutoPlayTour tour_;
+    AutoPlayTap tap_{13};
+    std::string scene_;             // the active scene as last noted
+    int continueChoice_ = -1;       // 0 video, 1 coins, 2 decline; -1 none planned
+    std::string taken_;             // how the continue was taken, while the respawn is awaited
+    bool pregameDone_ = false;      // the pregame row was seen to in this run
+    float pregameClock_ = 0.0f;     // real seconds the pregame row was waited for
     float tutorialSeconds_ = 0.0f;  // real seconds in the tutorial
     int tutorialCrashes_ = 0;
 };

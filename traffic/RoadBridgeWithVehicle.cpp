@@ -87,9 +87,20 @@ bool RoadBridgeWithVehicle::Arrived(zx::GameObject& car, const zx::GameObject& g
     return true;
 }
 
+bool RoadBridgeWithVehicle::Gone(const zx::GameObject* car) {
+    if (car_ && car_.Get() == car)
+        return false;
+    // Cleared with the rest of the traffic (a continue's restart): the next one is sent.
+    if (!car_)
+        SpawnAndMove();
+    return true;
+}
+
 zx::Routine RoadBridgeWithVehicle::MoveRight(zx::GameObject* car) {
     while (!Arrived(*car, *RightSpawn)) {
         co_await zx::NextFixedStep{};
+        if (Gone(car))
+            co_return;
         const zx::Vec3 at = car->transform().localPosition();
         car->transform().SetLocalPosition({at.x + zx::Time::fixedDeltaTime(), at.y, at.z});
     }
@@ -98,6 +109,8 @@ zx::Routine RoadBridgeWithVehicle::MoveRight(zx::GameObject* car) {
 zx::Routine RoadBridgeWithVehicle::MoveLeft(zx::GameObject* car) {
     while (!Arrived(*car, *LeftSpawn)) {
         co_await zx::NextFixedStep{};
+        if (Gone(car))
+            co_return;
         const float r = zx::Random::Range(0.7f, 1.0f);
         const zx::Vec3 at = car->transform().localPosition();
         car->transform().SetLocalPosition({at.x - zx::Time::fixedDeltaTime() * r, at.y, at.z});

@@ -40,6 +40,8 @@ private:
     zx::Routine MoveLeft(zx::GameObject* car);
     // True when the car reached goal: it is destroyed and the next one is sent.
     bool Arrived(zx::GameObject& car, const zx::GameObject& goal);
+    // The moving car was destroyed by someone else (it is not the bridge's any more).
+    bool Gone(const zx::GameObject* car);
 
     zx::Ref<zx::GameObject> car_;
     int deckOrder_ = 0;

@@ -91,7 +91,7 @@ TEST(StoryProgramTest, TheFirstJobIsBriefedPlayedAndCompletedNotBusted) {
 TEST(StoryProgramTest, ABombUnderWithoutBombsFailsTheJobAndItStaysCurrent) {
     const e2etest::DataFolder folder("story-fail");
     PrepareStore(folder.path(), 11);  // two minutes without bombs
-    const std::string out = Play(folder.path(), "7", "3000");
+    const std::string out = Play(folder.path(), "6", "3000");
     const std::string first = RunLine(out, 1);
     EXPECT_NE(first.find("ended: not busted, job 12 failed"), std::string::npos) << out;
     EXPECT_EQ(out.find("autoplay: tapping the briefing away"), std::string::npos)

@@ -237,6 +237,20 @@ TEST_F(BridgeTest, EachBridgeKeepsOneDirectionAtItsOwnPace) {
     EXPECT_EQ(directions.size(), 2u) << "two bridges choose apart";
 }
 
+// A restart after a continue clears all traffic, the bridge's car among it.
+TEST_F(BridgeTest, ACarClearedOffTheDeckIsFollowedByTheNextOne) {
+    Zandrix::RoadBridgeWithVehicle* bridge = MakeBridge(4.0f);
+    Seconds(0.5f);
+    zx::GameObject* first = bridge->Car();
+    ASSERT_NE(first, nullptr);
+    zx::Destroy(*first);
+    Seconds(0.5f);
+    ASSERT_NE(bridge->Car(), nullptr) << "the bridge stays busy";
+    const float start = bridge->Car()->transform().localPosition().x;
+    Seconds(0.5f);
+    EXPECT_GT(std::abs(bridge->Car()->transform().localPosition().x - start), 0.3f);
+}
+
 TEST_F(BridgeTest, CloseEndsOrNoTrafficSendNoCarWithAnError) {
     EXPECT_EQ(MakeBridge(2.0f)->Car(), nullptr);
     EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "deck ends too close"));

@@ -27,7 +27,14 @@ protected:
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kBootSceneIndex);
         player = &Zandrix::AutoPlayer::Start(*engine);
-        player->print = [this](const std::string& line) { lines.push_back(line); };
+        // The screens it reaches between runs are told by lines of their own, not counted here.
+        player->print = [this](const std::string& line) {
+            for (const char* tour :
+                 {"autoplay: screen", "autoplay: end of run -> ", "autoplay: popup "})
+                if (line.rfind(tour, 0) == 0)
+                    return;
+            lines.push_back(line);
+        };
     }
 
     // Puts a wall start across every lane, a little ahead of the car.
@@ -56,7 +63,14 @@ TEST_F(AutoPlayTest, PlaysRunAfterRunAndPrintsOneLineForEach) {
         for (int i = 0; i < 600 && player->runs() == run; ++i)
             Frames(1);
         ASSERT_EQ(player->runs(), run + 1);
-        Frames(120);  // the reload and the next start
+        // The end-of-run panel's reveal, its exit, and the next start.
+        VehicleController* ended = VehicleController::Instance();
+        for (int i = 0;
+             i < 1800 && (VehicleController::Instance() == ended ||
+                          !VehicleController::Instance() || VehicleController::Instance()->prePlay);
+             ++i)
+            Frames(1);
+        Frames(2);
     }
     ASSERT_EQ(lines.size(), 3u);
     for (const std::string& line : lines) {
