@@ -22,6 +22,7 @@
 #include "frame/Preferences.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineTest.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
@@ -37,18 +38,12 @@ protected:
     const zx::DateTime T = *zx::DateTime::FromParts(2026, 6, 1, 10, 0);
 
     void Boot() {
-        zx::Services& services = Services();
-        zx::ServicesConfig config;
-        config.dataDir = services.paths().dataFolder();
-        config.builtInDir = ZANDRIX_CONTENT_DIR;
-        config.headless = true;
-        config.inMemory = true;
-        services.Configure(config);
+        zxtest::UseShippedContent(*engine);
         engine->GetSystem<zx::AudioSystem>().UseRecordingBackend();
         Zandrix::LaunchOptions options;
         options.headless = true;
         Zandrix::RegisterGame(*engine, options);
-        services.clock().Set(T);
+        Services().clock().Set(T);
         Preferences::SetBool(Keys::IsTutorialFinished, true);
         Preferences::SetHasCollectedOnboardingFreecashFreebie(true);
         Preferences::SetJobID(15);
