@@ -13,6 +13,7 @@
 #include "e2e/driving/PowerupSeed.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -63,8 +64,10 @@ protected:
         Seconds(1.0f);
         TapOn("ArcadeButton", 60);
         ASSERT_EQ(Scene(), "carStore");
+        zx::Random::InitState(20261227u);
         TapOn("Play Button", 150);
         ASSERT_EQ(Scene(), Zandrix::kDrivingSceneName);
+        drivingtest::WithoutTraffic();  // the run lasts until its points are in
         ASSERT_TRUE(Zandrix::FlagsHelper::IsSet(GameManager::Mode(), GameplayMode::Arcade));
     }
     void TearDown() override { GameManager::Mode() = savedMode; }
