@@ -323,7 +323,9 @@ RewardCard& AddCard(zx::Engine& engine, zx::GameObject& parent, const char* name
     button.onClick.AddListener(card, [&card] { card.OnTap(); });
     zx::UIImage& face =
         UiPicture(engine, button.gameObject(), "Reward Quad", {}, {faceSize, faceSize}, "");
-    face.preserveAspect = true;
+    // The card's scale rule gives the picture its aspect on the square face; fitting the
+    // picture into the scaled face again would stretch it by its aspect once more.
+    face.preserveAspect = false;
     face.raycastTarget = false;
     face.gameObject().SetActive(false);
     card.rewardQuadGameObject = &face.gameObject();

@@ -1,9 +1,12 @@
-// The home screen in a real window, tapped with the mouse: the canister counter opens its
-// popup and shows a spend flying away in its loss colour; the rating popup's fifth star fills
-// five stars and brings up the good panel. Writes the screenshots beside the test program.
+// The home screen and the store's scenes in a real window, tapped with the mouse: the canister
+// counter opens its popup and shows a spend flying away in its loss colour; the rating popup's
+// fifth star fills five stars and brings up the good panel; the briefcase opens; the draw's
+// centre card turns to the car's picture; the car store's arrows browse to a darkened locked
+// car and its play drives an owned one. Writes the screenshots beside the test program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,18 +16,23 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "progression/BuyFuelPopup.h"
 #include "progression/CanisterCounter.h"
+#include "progression/CarStoreSceneCanvasController.h"
 #include "progression/FloatingTextWidget.h"
 #include "progression/Fuel.h"
 #include "progression/JobManager.h"
 #include "progression/Popup.h"
+#include "progression/RewardCard.h"
 #include "progression/StarsRatingPopup.h"
 #include "support/EngineTest.h"
 #include "support/InMemoryServices.h"
@@ -211,6 +219,7 @@ TEST_F(FuelAndRatingWindowTest, TheCentreCardTurnsFromTheRareBackToTheCarsPictur
     EXPECT_NEAR(back.r, 0xf5, 25);
     EXPECT_NEAR(back.g, 0xa6, 25);
     EXPECT_NEAR(back.b, 0x23, 25);
+    const zx::Image dealt = renderer().ReadFrame();
     ClickOn(*card, 60);
     const zx::Image turned = renderer().ReadFrame();
     ASSERT_TRUE(renderer().SaveScreenshot("win_a_car_turned.png"));
@@ -218,6 +227,131 @@ TEST_F(FuelAndRatingWindowTest, TheCentreCardTurnsFromTheRareBackToTheCarsPictur
     const zxtest::Rgb face = MiddleOf(*card, turned);
     EXPECT_GT(std::abs(face.r - back.r) + std::abs(face.g - back.g) + std::abs(face.b - back.b), 60)
         << "the car's picture covers the back";
+
+    // The picture keeps its aspect and stays on its card. The pixels the turn changed: their
+    // width across the card's straight-edged middle rows, their height along its middle
+    // columns (the card's rounded corners let the glow through), and none in the bands above
+    // and below the card past the glows.
+    const zx::Rect r = OnFrame(*card, turned);
+    struct Box {
+        int x0 = INT32_MAX, x1 = -1, y0 = INT32_MAX, y1 = -1, n = 0;
+    };
+    auto changed = [&](float left, float right, float bottom, float top) {
+        Box box;
+        for (int y = std::max(0, static_cast<int>(r.y + r.height * bottom));
+             y < std::min(turned.height, static_cast<int>(r.y + r.height * top)); ++y)
+            for (int x = static_cast<int>(r.x + r.width * left); x < r.x + r.width * right; ++x) {
+                const zxtest::Rgb a = zxtest::RgbOf(dealt.At(x, y));
+                const zxtest::Rgb b = zxtest::RgbOf(turned.At(x, y));
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 90)
+                    continue;
+                box = {std::min(box.x0, x), std::max(box.x1, x), std::min(box.y0, y),
+                       std::max(box.y1, y), box.n + 1};
+            }
+        return box;
+    };
+    EXPECT_LT(changed(0.03f, 0.97f, -0.5f, -0.15f).n + changed(0.03f, 0.97f, 1.15f, 1.5f).n, 20)
+        << "the picture stays on its card";
+    const Box across = changed(0.02f, 0.98f, 0.15f, 0.85f);
+    const Box along = changed(0.3f, 0.7f, 0.02f, 0.98f);
+    ASSERT_GT(across.n, 0);
+    ASSERT_GT(along.n, 0);
+    const int x0 = across.x0, x1 = across.x1, y0 = along.y0, y1 = along.y1;
+    const zx::GameObject* quad = card->GetComponent<RewardCard>()->rewardQuadGameObject;
+    ASSERT_NE(quad, nullptr);
+    const zx::Sprite* picture = quad->GetComponent<zx::UIImage>()->sprite();
+    ASSERT_NE(picture, nullptr);
+    const float want =
+        static_cast<float>(picture->pixelWidth()) / static_cast<float>(picture->pixelHeight());
+    const float shown = static_cast<float>(x1 - x0 + 1) / static_cast<float>(y1 - y0 + 1);
+    std::printf("card picture %d x %d, its sprite %d x %d\n", x1 - x0 + 1, y1 - y0 + 1,
+                picture->pixelWidth(), picture->pixelHeight());
+    EXPECT_NEAR(shown / want, 1.0f, 0.1f)
+        << "shown " << x1 - x0 + 1 << " x " << y1 - y0 + 1 << ", picture " << picture->pixelWidth()
+        << " x " << picture->pixelHeight();
+}
+
+// The store opens on the active car. Its right arrow browses to a car the player lacks, drawn
+// dark; once owned, the same picture is drawn whole and the tapped play drives it.
+TEST_F(FuelAndRatingWindowTest, TheArrowsBrowseToADarkLockedCarAndPlayDrivesAnOwnedOne) {
+    const auto& catalogue = *GameManager::Instance().VehicleLibrary;
+    auto open = [this] {
+        engine->LoadScene("carStore");
+        Frames(40);
+        return engine->FindFirstOfType<CarStoreSceneCanvasController>();
+    };
+    // How far the car's pixels stand above the store's background in a frame: the mean luma
+    // over the mask of the pixels of the owned car's frame that differ from the background,
+    // less the luma of the background between the left arrow and the picture. Both frames show
+    // the same picture at the same place.
+    auto brightness = [this](const CarStoreSceneCanvasController& store, const zx::Image& frame,
+                             const zx::Image& mask) {
+        const zx::Rect r = OnFrame(*store.currentCarImage, frame);
+        const float h = static_cast<float>(frame.height);
+        const zxtest::Rgb bg = zxtest::Mean(zxtest::Samples(
+            mask, 0.19f, 0.27f, (r.y + r.height * 0.3f) / h, (r.y + r.height * 0.7f) / h));
+        long sum = 0, n = 0;
+        for (int y = std::max(0, static_cast<int>(r.y));
+             y < std::min(frame.height, static_cast<int>(r.y + r.height)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x));
+                 x < std::min(frame.width, static_cast<int>(r.x + r.width)); ++x) {
+                const zxtest::Rgb m = zxtest::RgbOf(mask.At(x, y));
+                if (std::abs(m.r - bg.r) + std::abs(m.g - bg.g) + std::abs(m.b - bg.b) < 60)
+                    continue;
+                sum += zxtest::RgbOf(frame.At(x, y)).luma();
+                ++n;
+            }
+        EXPECT_GT(n, 500) << "the car's pixels";
+        return n ? std::max(0, static_cast<int>(sum / n) - bg.luma()) : 0;
+    };
+    auto shown = [](const CarStoreSceneCanvasController& store) {
+        return store.storeVehicles.at(static_cast<size_t>(store.selectedVehicleIndex));
+    };
+    auto playShown = [this](const CarStoreSceneCanvasController& store, const zx::Image& frame) {
+        return MiddleOf(store.playButton->gameObject(), frame).greenness() > 40;
+    };
+
+    CarStoreSceneCanvasController* store = open();
+    ASSERT_NE(store, nullptr);
+    ASSERT_EQ(shown(*store), catalogue.DefaultVehicle());
+    const zx::Image first = renderer().ReadFrame();
+    EXPECT_TRUE(playShown(*store, first)) << "the active car can be driven";
+    ASSERT_TRUE(store->RightArrow->activeInHierarchy());
+    ClickOn(*store->RightArrow, 60);
+    const Zandrix::PlayableVehicleData* lacked = shown(*store);
+    ASSERT_NE(lacked, catalogue.DefaultVehicle()) << "the arrow browsed on";
+    const zx::Image locked = renderer().ReadFrame();
+    ASSERT_TRUE(renderer().SaveScreenshot("car_store_locked.png"));
+    std::printf("screenshot: car_store_locked.png\n");
+    EXPECT_FALSE(playShown(*store, locked)) << "no play for a car the player lacks";
+
+    Preferences::SetVehicle(lacked->id, true);
+    store = open();
+    ASSERT_NE(store, nullptr);
+    // Owned cars come first: the arrow towards it, whichever side it is on.
+    int at = 0;
+    while (at < static_cast<int>(store->storeVehicles.size()) &&
+           store->storeVehicles[static_cast<size_t>(at)] != lacked)
+        ++at;
+    zx::GameObject* towards =
+        at < store->selectedVehicleIndex ? store->LeftArrow : store->RightArrow;
+    for (size_t i = 0; i < store->storeVehicles.size() && shown(*store) != lacked; ++i)
+        ClickOn(*towards, 60);
+    ASSERT_EQ(shown(*store), lacked);
+    const zx::Image owned = renderer().ReadFrame();
+    ASSERT_TRUE(renderer().SaveScreenshot("car_store_owned.png"));
+    std::printf("screenshot: car_store_owned.png\n");
+    const int whole = brightness(*store, owned, owned);
+    const int dark = brightness(*store, locked, owned);
+    std::printf("car picture above the background: owned %d, locked %d\n", whole, dark);
+    EXPECT_GT(whole, 40);
+    EXPECT_LE(dark * 4, whole) << "the locked picture is at most a quarter as bright";
+    ASSERT_TRUE(playShown(*store, owned));
+
+    ClickOn(store->playButton->gameObject(), 180);
+    ASSERT_NE(engine->activeScene(), nullptr);
+    EXPECT_EQ(engine->activeScene()->name, "main");
+    EXPECT_EQ(Preferences::GetString(Keys::CurrentCar), lacked->id);
 }
 
 }  // namespace
