@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
+#include <atomic>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -27,14 +28,29 @@ public:
     /// This store's record of type T, value-initialised on first use.
     template <class T>
     T& Slot() {
-        std::shared_ptr<void>& slot = slots_[std::type_index(typeid(T))];
+        const size_t index = SlotIndex<T>();
+        if (slots_.size() <= index)
+            slots_.resize(index + 1);
+        std::shared_ptr<void>& slot = slots_[index];
         if (!slot)
             slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
 
 private:
-    std::map<std::type_index, std::shared_ptr<void>> slots_;
+    // Each record type's index, the same in every store: read many times a frame, so an index
+    // rather than a search by type name.
+    static size_t NextSlotIndex() {
+        static std::atomic<size_t> next{0};
+        return next++;
+    }
+    template <class T>
+    static size_t SlotIndex() {
+        static const size_t index = NextSlotIndex();
+        return index;
+    }
+
+    std::vector<std::shared_ptr<void>> slots_;
 };
 
 }  // namespace Zandrix

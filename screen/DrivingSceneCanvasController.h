@@ -60,6 +60,9 @@ public:
     // State the other subsystems read and write.
     /// The shield-deflector routine while it runs.
     zx::RoutineHandle ShieldDeflectorCoroutine;
+    /// The end of the latest shield's speeder mode (31 s of game time after its start) while it
+    /// waits; a newer shield replaces it, so an older one never ends the newer one's mode.
+    zx::RoutineHandle SpeederModeEndCoroutine;
     /// The ShieldDeflector shield is up: hits cost no speed, control or hit points.
     bool IsShieldActive = false;
     /// The first valid thumb press of the run happened.

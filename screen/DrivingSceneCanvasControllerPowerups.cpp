@@ -87,7 +87,8 @@ zx::Routine DrivingSceneCanvasController::ContinuouslyToggleShield() {
     }
     if (zx::Ref<Road> road = GameManager::Instance().Road()) {
         road->SetSpeederMode(true, 3.0f);
-        Extensions::WaitAndDo(*this, 31.0f, [road] {
+        SpeederModeEndCoroutine.Stop();
+        SpeederModeEndCoroutine = Extensions::WaitAndDo(*this, 31.0f, [road] {
             if (road)
                 road->SetSpeederMode(false, 4.0f);
         });

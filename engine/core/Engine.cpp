@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/core/Format.h"
@@ -44,10 +45,19 @@ Engine::~Engine() {
     }
     objects_.clear();
     // Later systems may rely on earlier ones (the renderer on the window): end them first.
-    while (!systems_.empty())
+    while (!systems_.empty()) {
+        EngineSystem* ending = systems_.back().get();
         systems_.pop_back();
+        std::replace(systemSlots_.begin(), systemSlots_.end(), ending,
+                     static_cast<EngineSystem*>(nullptr));
+    }
     std::erase(LiveEngines(), this);
     g_current = LiveEngines().empty() ? nullptr : LiveEngines().back();
+}
+
+size_t Engine::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::Current() {

@@ -137,17 +137,20 @@ public:
     /// The system of type S, created on first use; systems run in creation order.
     template <class S>
     S& GetSystem() {
-        auto it = systemIndex_.find(std::type_index(typeid(S)));
-        if (it != systemIndex_.end())
-            return static_cast<S&>(*systems_[it->second]);
+        const size_t slot = SystemSlot<S>();
+        if (slot < systemSlots_.size() && systemSlots_[slot])
+            return static_cast<S&>(*systemSlots_[slot]);
         systems_.push_back(std::make_unique<S>(*this));
-        systemIndex_[std::type_index(typeid(S))] = systems_.size() - 1;
-        return static_cast<S&>(*systems_.back());
+        EngineSystem* made = systems_.back().get();
+        if (systemSlots_.size() <= slot)
+            systemSlots_.resize(slot + 1, nullptr);
+        systemSlots_[slot] = made;
+        return static_cast<S&>(*made);
     }
     template <class S>
     S* FindSystem() const {
-        auto it = systemIndex_.find(std::type_index(typeid(S)));
-        return it == systemIndex_.end() ? nullptr : static_cast<S*>(systems_[it->second].get());
+        const size_t slot = SystemSlot<S>();
+        return slot < systemSlots_.size() ? static_cast<S*>(systemSlots_[slot]) : nullptr;
     }
 
     /// Number of live objects.
@@ -205,7 +208,15 @@ private:
     std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::map<std::type_index, size_t> systemIndex_;
+    // Each system type's slot, the same in every engine: looked up many times a frame, so an
+    // index rather than a search by type name.
+    std::vector<EngineSystem*> systemSlots_;
+    static size_t NextSystemSlot();
+    template <class S>
+    static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
 
     bool inFrame_ = false;
     bool quitRequested_ = false;

@@ -141,19 +141,22 @@ TEST_F(RunStartTest, TheShieldRunsOnRealTimeAndItsSpeederModeOnGameTime) {
     }
 }
 
-// A respawned car's touch starts a second shield while the first one still runs: the first one's
-// end must not lower the second.
+// A respawned car's touch starts a second shield while the first one still runs: neither the
+// first one's end nor the end of its speeder mode may lower the second's.
 TEST_F(RunStartTest, ASecondShieldRunsItsWholeTimeWhenTheFirstIsStillUp) {
     Add<Zandrix::ShieldDeflectorPowerup>("Shield", 5, true);
     car->SetEnabled(false);
+    zx::Time::SetTimeScale(1.0f);  // the speeder mode's 31 s are game time
     screen->ApplyPowerups();
     Frames(20 * 20, 0.05f);
     screen->ApplyPowerups();
     Frames(16 * 20, 0.05f);
     EXPECT_TRUE(screen->IsShieldActive) << "36 s after the first, 16 s after the second";
     EXPECT_EQ(car->carRigidbody->mass(), zx::RigidBody::kMaxMass);
+    EXPECT_TRUE(road->SpeederMode) << "the first one's 31 s are over, the second's are not";
     Frames(20 * 20, 0.05f);
     EXPECT_FALSE(screen->IsShieldActive);
+    EXPECT_FALSE(road->SpeederMode) << "the second one's 31 s are over";
 }
 
 // The scene start by the mode and the story's state, from the fuel check (tank full) to the

@@ -1,6 +1,7 @@
 // The pregame powerup panel on the driving screen's canvas with the real button template and
 // popups, over a live compendium read from a temporary content folder.
 #include "engine/core/Time.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
 #include "frame/Cache.h"
@@ -177,6 +178,23 @@ TEST_F(PregamePanelTest, BackFromTheBackgroundAfterTheFadeBeganThePanelIsHidden)
         Frames(60);
         EXPECT_EQ(panel->isShowing, !fading);
         EXPECT_EQ(panel->PregamePowerupButtons.empty(), fading);
+    }
+}
+
+// The row grows with the screen's width to its height: full size at 9:16, a fifth larger at 3:4,
+// a little smaller on a taller phone.
+TEST_F(PregamePanelTest, TheRowIsScaledByTheScreensShape) {
+    const struct {
+        int width, height;
+        float scale;
+    } screens[] = {{1080, 1920, 1.0f}, {1536, 2048, 1.2f}, {1080, 2160, 0.9333f}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(::testing::Message() << s.width << "x" << s.height);
+        engine->GetSystem<zx::Window>().SetHeadlessSize(s.width, s.height);
+        Start({Entry("ShieldDeflectorPowerup", "Shield", 3, true, true)});
+        const zx::Vec3 scale = panel->transform().localScale();
+        EXPECT_NEAR(scale.x, s.scale, 1e-3f);
+        EXPECT_NEAR(scale.y, s.scale, 1e-3f);
     }
 }
 
