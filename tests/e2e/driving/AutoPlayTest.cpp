@@ -58,7 +58,9 @@ TEST_F(AutoPlayTest, PlaysRunAfterRunAndPrintsOneLineForEach) {
     EXPECT_EQ(engine->activeScene()->name, "main");
     EXPECT_FALSE(first->prePlay) << "and started the run";
 
-    for (int run = 0; run < 3; ++run) {
+    // Two runs straight after each other; the ways through the menus between runs that come
+    // later are the tour's own test.
+    for (int run = 0; run < 2; ++run) {
         BlockTheRoad();
         for (int i = 0; i < 600 && player->runs() == run; ++i)
             Frames(1);
@@ -72,22 +74,31 @@ TEST_F(AutoPlayTest, PlaysRunAfterRunAndPrintsOneLineForEach) {
             Frames(1);
         Frames(2);
     }
-    ASSERT_EQ(lines.size(), 3u);
+    // Between runs the player also tells its taps on the way; only the run lines count here.
+    std::string all;
+    std::vector<std::string> runs;
     for (const std::string& line : lines) {
+        all += line + "\n";
+        if (line.rfind("run ", 0) == 0)
+            runs.push_back(line);
+    }
+    ASSERT_EQ(runs.size(), 2u) << all;
+    for (const std::string& line : runs) {
         EXPECT_NE(line.find("length "), std::string::npos) << line;
         EXPECT_NE(line.find("slow motion "), std::string::npos) << line;
         EXPECT_NE(line.find("hits 1,"), std::string::npos) << "the crash is a hit: " << line;
         EXPECT_NE(line.find("ended: wrecked"), std::string::npos) << line;
     }
-    EXPECT_EQ(lines.front().rfind("run 1:", 0), 0u) << lines.front();
+    EXPECT_EQ(runs.front().rfind("run 1:", 0), 0u) << runs.front();
     VehicleController* now = VehicleController::Instance();
     ASSERT_NE(now, nullptr);
     EXPECT_NE(now, first);
     EXPECT_FALSE(now->isCarWrecked);
     EXPECT_EQ(engine->FindAllOfType<VehicleController>().size(), 1u);
 
+    const size_t before = lines.size();
     player->Finish();
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), before + 1);
     EXPECT_NE(lines.back().find("ended: stopped"), std::string::npos) << lines.back();
 }
 
