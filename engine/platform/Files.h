@@ -16,6 +16,11 @@ std::optional<std::string> ReadFileText(const std::string& path);
 /// returns false on failure, leaving any earlier file as it was.
 bool WriteFileAtomic(const std::string& path, std::string_view content);
 
+/// Removes from folder the temporary files of WriteFileAtomic ("NAME.tmpPID-N") whose writing
+/// process is gone, as a kill during a write leaves them; a living writer's and every other
+/// file stay. Returns how many were removed; a missing folder has none.
+int RemoveDeadWritersTemporaries(const std::string& folder);
+
 /// Whether a regular file exists at path.
 bool FileExists(const std::string& path);
 
