@@ -140,6 +140,11 @@ void ContentFiles::LoadSavedOrBuiltIn(const ContentFileLoad& file) {
 }
 
 zx::Routine ContentFiles::DownloadAndLoad(ContentFileLoad file) {
+    // A kill during an earlier session's save leaves its temporary file beside the copy.
+    const std::string folder = SerializationPaths::PersistentPath();
+    if (const int removed = zx::RemoveDeadWritersTemporaries(folder); removed > 0)
+        zx::Log::Info("Removed " + std::to_string(removed) +
+                      " leftover temporary files of interrupted saves from " + folder);
     if (file.bypassRemote) {
         LoadSavedOrBuiltIn(file);
         co_return;

@@ -63,9 +63,11 @@ struct ContentFiles {
     /// since a copy lost to a crash is installed again at the next start.
     static bool Install(const ISerializableLibrary& library);
 
-    /// The loading routine of a downloadable file. Unless bypassed it downloads the remote copy
-    /// (cache-busting address) and, once laid out and checked, makes it the saved copy and
-    /// loads it ("remote"). A failed or refused download falls back to LoadSavedOrBuiltIn.
+    /// The loading routine of a downloadable file. It first removes from the content folder the
+    /// temporary files that killed writers left (logged when there were any). Unless bypassed it
+    /// downloads the remote copy (cache-busting address) and, once laid out and checked, makes it
+    /// the saved copy and loads it ("remote"). A failed or refused download falls back to
+    /// LoadSavedOrBuiltIn.
     static zx::Routine DownloadAndLoad(ContentFileLoad file);
     /// A downloaded text, as the loading routine takes it: once laid out and checked it becomes
     /// the saved copy and is loaded ("remote"), true then; a refused or unstorable one falls

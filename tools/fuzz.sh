@@ -24,8 +24,10 @@ cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 mkdir -p build-fuzz/findings build-fuzz/logs
 for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$t"
-  # An input over 1 s is a hang; over 2 GB a leak of its own kind.
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  # An input over 1 s is a hang; over 2 GB a leak of its own kind. Recording where every block
+  # was allocated costs a fifth of the runs and finds nothing: run a finding's input alone
+  # (build-fuzz/fuzz_<target> <input>) for those stacks.
+  ASAN_OPTIONS=detect_leaks=1:malloc_context_size=0 UBSAN_OPTIONS=print_stacktrace=1 \
     "build-fuzz/fuzz_$t" "${limit[@]}" -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
     -dict=tests/fuzz/content.dict -artifact_prefix="build-fuzz/findings/$t-" \
     "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" >"build-fuzz/logs/$t.log" 2>&1 &

@@ -4,7 +4,7 @@
 # kill that the stores pass SQLite's integrity check, that every key the player's store held at
 # the check before is still there (the game deletes none while it plays), that every saved
 # content file is whole JSON (the old copy or the new one, never a torn one), and that the next
-# start plays.
+# start plays and clears the temporary files of killed saves.
 #   tools/kill-soak.sh [kills] [program]      (defaults: 1000, build/zandrix)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -63,6 +63,12 @@ for ((i = 1; i <= kills; i++)); do
       >"$data/next-start.log" 2>&1; then
       echo "kill $i: the next start failed:" >&2
       tail -5 "$data/next-start.log" >&2
+      exit 1
+    fi
+    # It removes the temporary files that killed saves left beside the content files.
+    if leftovers=$(find "$data/zandrix-content" -regextype posix-extended \
+      -regex '.*\.tmp[0-9]+-[0-9]+' 2>/dev/null) && [ -n "$leftovers" ]; then
+      echo "kill $i: the next start left the temporaries of killed saves: $leftovers" >&2
       exit 1
     fi
     echo "$i kills survived ($((SECONDS - start)) s)"

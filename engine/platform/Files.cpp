@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -43,7 +44,44 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+// The writer's process id in a temporary file's name "NAME.tmpPID-N", or 0 when the name is
+// not one.
+pid_t TemporaryWriter(std::string_view name) {
+    const size_t tmp = name.rfind(".tmp");
+    if (tmp == std::string_view::npos || tmp == 0)
+        return 0;
+    std::string_view rest = name.substr(tmp + 4);
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size() || dash > 9)
+        return 0;
+    const auto digits = [](std::string_view text) {
+        return text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+        return 0;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
 }  // namespace
+
+int RemoveDeadWritersTemporaries(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t writer = TemporaryWriter(it->path().filename().native());
+        // A process that still exists may be writing (EPERM: it exists, not ours to signal).
+        std::error_code removeEc;
+        if (writer <= 0 || it->symlink_status(removeEc).type() != fs::file_type::regular ||
+            ::kill(writer, 0) == 0 || errno != ESRCH)
+            continue;
+        if (fs::remove(it->path(), removeEc))
+            ++removed;
+        else if (removeEc)
+            Log::Error("Could not remove the leftover " + it->path().string() + ": " +
+                       removeEc.message());
+    }
+    return removed;
+}
 
 std::optional<std::string> ReadFileText(const std::string& path) {
     std::error_code ec;

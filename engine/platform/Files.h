@@ -20,6 +20,10 @@ bool WriteFileAtomic(const std::string& path, std::string_view content);
 /// built-in file installed at a first start): a crash soon after may leave the file missing
 /// or unreadable, which its reader replaces with the built-in again.
 bool WriteFileUnsynced(const std::string& path, std::string_view content);
+/// Removes from folder the temporary files of WriteFileAtomic ("NAME.tmpPID-N") whose writing
+/// process is gone, as a kill during a write leaves them; a living writer's and every other
+/// file stay. Returns how many were removed; a missing folder has none.
+int RemoveDeadWritersTemporaries(const std::string& folder);
 
 /// Whether a regular file exists at path.
 bool FileExists(const std::string& path);

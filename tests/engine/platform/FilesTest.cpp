@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -62,6 +63,53 @@ TEST(Files, AFailedWriteIsLoggedAndKeepsTheOldFile) {
     EXPECT_FALSE(zx::WriteFileAtomic(folder.File("settings.json/inner.json"), "bad"));
     EXPECT_EQ(zx::ReadFileText(path), "good");
     EXPECT_EQ(folder.Entries(), 2u);  // no temporary file left behind
+}
+
+// The id of a process that has ended.
+pid_t DeadProcess() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(Files, OnlyTheTemporaryFilesOfDeadWritersAreRemoved) {
+    TempFolder folder;
+    const std::string dead = std::to_string(DeadProcess());
+    const std::string alive = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"settings.json.tmp" + dead + "-0", true},
+        {"job-library.json.tmp" + dead + "-17", true},
+        {"settings.json.tmp" + alive + "-3", false},  // a write in flight
+        {"settings.json.tmp1-0", false},              // the first process lives on
+        {"settings.json", false},
+        {"settings.json.bad", false},
+        {"settings.json.tmp", false},
+        {"settings.json.tmp" + dead, false},
+        {"settings.json.tmp" + dead + "-", false},
+        {"settings.json.tmp-" + dead, false},
+        {"settings.json.tmp" + dead + "-1.bad", false},
+        {"settings.json.tmpx" + dead + "-1", false},
+        {".tmp" + dead + "-1", false},
+        {"settings.json.tmp99999999999999999999-1", false},
+    };
+    for (const Case& c : cases)
+        ASSERT_TRUE(zx::WriteFileAtomic(folder.File(c.name), "{}"));
+    // A folder of that name is not a temporary file.
+    fs::create_directory(folder.File("heatlevel-library.json.tmp" + dead + "-2"));
+
+    zx::LogCapture log;
+    EXPECT_EQ(zx::RemoveDeadWritersTemporaries(folder.path), 2);
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(folder.File(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(folder.File("heatlevel-library.json.tmp" + dead + "-2")));
+    EXPECT_EQ(zx::RemoveDeadWritersTemporaries(folder.File("missing")), 0);
+    EXPECT_TRUE(log.entries().empty());
 }
 
 TEST(Files, ReadingAMissingFileOrAFolderGivesNothingQuietly) {

@@ -1,5 +1,6 @@
 // The tuning file's loading routine against a real content host on 127.0.0.1.
 #include <chrono>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <thread>
@@ -56,6 +57,20 @@ TEST_F(SettingsLoadTest, BypassLoadsTheSavedCopyWithoutAsking) {
     EXPECT_TRUE(Sent(zx::AnalyticsSeverity::Debug, "LoadSerialization at path: " + saved()));
     EXPECT_TRUE(host.requests().empty());
     EXPECT_EQ(ReadText(saved()), savedText);
+}
+
+TEST_F(SettingsLoadTest, TheLeftoverOfASaveKilledInAnEarlierSessionIsRemovedAtTheStart) {
+    WriteBuiltIn("settings.json", builtInText);
+    WriteSaved("settings.json", savedText);
+    // No process has this id (it is above the kernel's largest).
+    const std::string leftover = saved() + ".tmp99999999-4";
+    WriteSaved("settings.json.tmp99999999-4", "{\"HugeHit");
+    auto& gm = StartGameManager(true);
+
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(log.Contains(zx::LogLevel::Log, "Removed 1 leftover temporary files"));
+    EXPECT_EQ(ReadText(saved()), savedText);
+    EXPECT_FLOAT_EQ(StartingSpeed(gm), 0.9f);
 }
 
 TEST_F(SettingsLoadTest, BypassWithoutASavedCopyMakesTheBuiltInCopyTheSavedOneUnchanged) {
