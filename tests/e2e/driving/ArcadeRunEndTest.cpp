@@ -41,17 +41,8 @@ protected:
     void SetUp() override {
         savedMode = GameManager::Mode();
         drivingtest::SetUpDrivingGame(*engine);
-        for (auto key : {Preferences::Keys::IsOnBoardingFinished,
-                         Preferences::Keys::HasCollectedOnboardingFreecashFreebie,
-                         Preferences::Keys::HasCollectedOnboardingContinueFreebie,
-                         Preferences::Keys::HasGreetedCharacterOnArcadeMode})
-            Preferences::SetBool(key, true);
-        Preferences::SetString(Preferences::Keys::InitGameFirstTime, "false");
-        Preferences::SetCoins(1000);
+        drivingtest::PastTheOnboardingInArcade();
         Preferences::SetInt(Preferences::Keys::BestScore, 0);
-        GameManager::Mode() = static_cast<GameplayMode>(
-            (static_cast<int>(GameManager::Mode()) & ~static_cast<int>(GameplayMode::StoryMode)) |
-            static_cast<int>(GameplayMode::Arcade));
         zx::Random::InitState(20261227u);
         engine->LoadScene("main");
         Frames(3);

@@ -42,21 +42,12 @@ protected:
         savedMode = GameManager::Mode();
         engine->GetSystem<zx::AudioSystem>().UseRecordingBackend();
         drivingtest::SetUpDrivingGame(*engine);
-        for (auto key : {Preferences::Keys::IsOnBoardingFinished,
-                         Preferences::Keys::HasCollectedOnboardingFreecashFreebie,
-                         Preferences::Keys::HasCollectedOnboardingContinueFreebie,
-                         Preferences::Keys::HasGreetedCharacterOnArcadeMode})
-            Preferences::SetBool(key, true);
-        Preferences::SetString(Preferences::Keys::InitGameFirstTime, "false");
-        Preferences::SetCoins(1000);
+        drivingtest::PastTheOnboardingInArcade();
         Preferences::SetInt(Preferences::Keys::BestScore, 100000);
         Preferences::SetInt(Preferences::Keys::NumberOfGamesPlayed, 3);
         Preferences::SetInt(Preferences::Keys::NumberOfCollectedCashGifts, 2);
         Preferences::SetDate(Preferences::Keys::LAST_CASH_DATE,
                              zx::Services::Current().clock().Now());
-        GameManager::Mode() = static_cast<GameplayMode>(
-            (static_cast<int>(GameManager::Mode()) & ~static_cast<int>(GameplayMode::StoryMode)) |
-            static_cast<int>(GameplayMode::Arcade));
         zx::Random::InitState(20261227u);
         engine->LoadScene("main");
         Frames(3);

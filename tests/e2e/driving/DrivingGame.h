@@ -109,6 +109,24 @@ inline void DryTank() {
         std::vector<zx::DateTime>(static_cast<size_t>(n), clock.Now().AddMinutes(30.0)));
 }
 
+/// A player past the onboarding (both freebies taken, greeted in arcade mode), with 1000 coins,
+/// in arcade mode instead of the story.
+inline void PastTheOnboardingInArcade() {
+    using Zandrix::Preferences;
+    for (auto key : {Preferences::Keys::IsOnBoardingFinished,
+                     Preferences::Keys::HasCollectedOnboardingFreecashFreebie,
+                     Preferences::Keys::HasCollectedOnboardingContinueFreebie,
+                     Preferences::Keys::HasGreetedCharacterOnArcadeMode})
+        Preferences::SetBool(key, true);
+    Preferences::SetString(Preferences::Keys::InitGameFirstTime, "false");
+    Preferences::SetCoins(1000);
+    using Zandrix::GameplayMode;
+    Zandrix::GameManager::Mode() =
+        static_cast<GameplayMode>((static_cast<int>(Zandrix::GameManager::Mode()) &
+                                   ~static_cast<int>(GameplayMode::StoryMode)) |
+                                  static_cast<int>(GameplayMode::Arcade));
+}
+
 /// Screen pixels of the middle of the start area (the bottom 30 % of the height, between 30 %
 /// and 70 % of the width).
 inline zx::Vec2 StartAreaMiddle(zx::Engine& engine) {
