@@ -118,11 +118,7 @@ TEST_F(ArcadeDeckRunTest, ASixThousandPointRunDealsThreeCardsAndTheBackStepDeals
     Screen().scoreUpdate(6000.0f);
     Seconds(0.5f);
     ASSERT_GE(GameManager::Score(), 6000);
-    Zandrix::VehicleController* car = Zandrix::VehicleController::Instance();
-    ASSERT_NE(car, nullptr);
-    car->InvencibleMode = false;
-    car->TakeDamage(100000);
-    Seconds(3.0f);
+    ASSERT_TRUE(drivingtest::WreckTheCar(*engine));
     // The continue offer's countdown runs out untouched.
     Zandrix::LegacyBustedPanel& panel = *Screen().LegacyBustedPanel;
     for (int i = 0; i < 30 * 60 && !panel.WinCardsStripButton->gameObject().activeInHierarchy();

@@ -56,13 +56,7 @@ protected:
         input.Play(zx::InputScript().TouchUp(0, 1));
         Frames(1);
     }
-    void Wreck() {
-        VehicleController* car = VehicleController::Instance();
-        ASSERT_NE(car, nullptr);
-        car->InvencibleMode = false;
-        car->TakeDamage(100000);
-        Seconds(3.0f);
-    }
+    void Wreck() { ASSERT_TRUE(drivingtest::WreckTheCar(*engine)); }
     void TearDown() override { GameManager::Mode() = savedMode; }
 
     static Zandrix::DrivingSceneCanvasController& Screen() {

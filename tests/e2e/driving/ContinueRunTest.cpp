@@ -69,13 +69,7 @@ protected:
         Frames(1);
     }
     /// The car's hit points run out; the run ends and its offer (or none) comes.
-    void Wreck() {
-        VehicleController* car = VehicleController::Instance();
-        ASSERT_NE(car, nullptr);
-        car->InvencibleMode = false;
-        car->TakeDamage(100000);
-        Seconds(3.0f);
-    }
+    void Wreck() { ASSERT_TRUE(drivingtest::WreckTheCar(*engine)); }
     static bool Shown(const zx::Ref<zx::Button>& b) { return b && b->gameObject().activeSelf(); }
     int Events(const std::string& name) {
         int n = 0;

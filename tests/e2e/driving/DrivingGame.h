@@ -109,6 +109,18 @@ inline void DryTank() {
         std::vector<zx::DateTime>(static_cast<size_t>(n), clock.Now().AddMinutes(30.0)));
 }
 
+/// The car's hit points run out, its shield off, and 3 s of game time pass: the run ends and its
+/// continue offer (or none) comes. Returns false without a car.
+inline bool WreckTheCar(zx::Engine& engine) {
+    Zandrix::VehicleController* car = Zandrix::VehicleController::Instance();
+    if (!car)
+        return false;
+    car->InvencibleMode = false;
+    car->TakeDamage(100000);
+    engine.RunFrames(3 * 60, 1.0f / 60.0f);
+    return true;
+}
+
 /// A player past the onboarding (both freebies taken, greeted in arcade mode), with 1000 coins,
 /// in arcade mode instead of the story.
 inline void PastTheOnboardingInArcade() {

@@ -83,11 +83,7 @@ protected:
     }
     /// The car's hit points run out; the continue offer comes.
     void Wreck() {
-        Zandrix::VehicleController* car = Zandrix::VehicleController::Instance();
-        ASSERT_NE(car, nullptr);
-        car->InvencibleMode = false;
-        car->TakeDamage(100000);
-        Frames(3 * 60);
+        ASSERT_TRUE(drivingtest::WreckTheCar(*engine));
         ASSERT_TRUE(Screen().continueGamePanel->activeSelf());
         ASSERT_TRUE(Screen().ContinueWithVideo->gameObject().activeSelf());
     }
