@@ -64,6 +64,24 @@ struct SwapStopwatch : zx::EngineSystem {
     double beforeSwap = 0.0;
 };
 
+/// The game registered (headless or not) with the driving scene's templates, the tutorial finished
+/// or not, the game manager without the remote tuning, and "main" loaded and run for three frames.
+inline void LoadDrivingScene(zx::Engine& engine, bool headless, bool tutorialFinished) {
+    Zandrix::LaunchOptions options;
+    options.headless = headless;
+    Zandrix::RegisterGame(engine, options);
+    auto catalogue = Zandrix::MakeVehicleCatalogue();
+    Zandrix::RegisterManagerTemplates(engine, catalogue);
+    Zandrix::RegisterAudioTemplates(engine);
+    Zandrix::RegisterInterfaceTemplates(engine);
+    Zandrix::RegisterDrivingScene(engine, catalogue);
+    Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, tutorialFinished);
+    zx::GameObject* manager = engine.Instantiate(Zandrix::ManagerTemplateNames::GameManager);
+    manager->GetComponent<Zandrix::GameManager>()->BypassRemote = true;
+    engine.LoadScene(Zandrix::kDrivingSceneName);
+    engine.RunFrames(3, kFrame);
+}
+
 /// The driving scene on the engine, running; drawn in a window when windowed. Without traffic,
 /// or in Heavy traffic for good (no mode switch), the car unharmed by it.
 struct DrivingScene {
@@ -74,24 +92,12 @@ struct DrivingScene {
 
     explicit DrivingScene(bool windowed = false, bool heavyTraffic = false) {
         zx::Log::SetEchoToStderr(false);
-        Zandrix::LaunchOptions options;
-        options.headless = !windowed;
         if (windowed) {
             stopwatch = &engine.GetSystem<SwapStopwatch>();
             engine.GetSystem<zx::Window>().Open(zx::WindowConfig{});
             SDL_GL_SetSwapInterval(0);  // the frame's own cost, not the display's pace
         }
-        Zandrix::RegisterGame(engine, options);
-        auto catalogue = Zandrix::MakeVehicleCatalogue();
-        Zandrix::RegisterManagerTemplates(engine, catalogue);
-        Zandrix::RegisterAudioTemplates(engine);
-        Zandrix::RegisterInterfaceTemplates(engine);
-        Zandrix::RegisterDrivingScene(engine, catalogue);
-        Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, true);
-        zx::GameObject* manager = engine.Instantiate(Zandrix::ManagerTemplateNames::GameManager);
-        manager->GetComponent<Zandrix::GameManager>()->BypassRemote = true;
-        engine.LoadScene(Zandrix::kDrivingSceneName);
-        engine.RunFrames(3, kFrame);
+        LoadDrivingScene(engine, !windowed, true);
         if (auto* director = Zandrix::CarSpawner::Instance()) {
             if (heavyTraffic) {
                 director->StopAllRoutines();

@@ -6,25 +6,13 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "frame/GameManager.h"
-#include "frame/Preferences.h"
+#include "bench/DrivingBench.h"
 #include "progression/Tutorial.h"
-#include "road/player/VehicleController.h"
-#include "scenes/AudioTemplates.h"
-#include "scenes/DrivingScene.h"
-#include "scenes/GameSetup.h"
-#include "scenes/InterfaceTemplates.h"
-#include "scenes/ManagerTemplates.h"
-#include "scenes/VehicleCatalogue.h"
 #include "screen/DrivingSceneCanvasController.h"
-#include "traffic/CarSpawner.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using drivingbench::kFrame;
 
 // "main" headless with traffic on, the thumb swinging across the steering area; in the
 // tutorial's side-hit stage with its prompt shown, or with the tutorial finished.
@@ -35,19 +23,7 @@ struct Scene {
 
     explicit Scene(bool inTutorial) : tutorial(inTutorial) {
         zx::Log::SetEchoToStderr(false);
-        Zandrix::LaunchOptions options;
-        options.headless = true;
-        Zandrix::RegisterGame(engine, options);
-        auto catalogue = Zandrix::MakeVehicleCatalogue();
-        Zandrix::RegisterManagerTemplates(engine, catalogue);
-        Zandrix::RegisterAudioTemplates(engine);
-        Zandrix::RegisterInterfaceTemplates(engine);
-        Zandrix::RegisterDrivingScene(engine, catalogue);
-        Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, !tutorial);
-        zx::GameObject* manager = engine.Instantiate(Zandrix::ManagerTemplateNames::GameManager);
-        manager->GetComponent<Zandrix::GameManager>()->BypassRemote = true;
-        engine.LoadScene(Zandrix::kDrivingSceneName);
-        engine.RunFrames(3, kFrame);
+        drivingbench::LoadDrivingScene(engine, true, !tutorial);
         engine.GetSystem<zx::Input>().InjectTouchDown(1, Finger());
         engine.RunFrames(120, kFrame);
         if (auto* tutorialStep = Zandrix::GameManager::Instance().Tutorial(); tutorial) {

@@ -17,6 +17,7 @@
 #include "scenes/RoadTemplates.h"
 #include "scenes/VehicleCatalogue.h"
 #include "support/EngineTest.h"
+#include "support/InMemoryServices.h"
 
 namespace roadtest {
 
@@ -28,9 +29,7 @@ protected:
     std::shared_ptr<Zandrix::PlayableVehicleLibrary> catalogue = Zandrix::MakeVehicleCatalogue();
 
     void SetUp() override {
-        auto memory = std::make_unique<zx::MemoryAnalytics>();
-        analytics = memory.get();
-        zx::Services::Current().SetAnalytics(std::move(memory));
+        analytics = zxtest::UseMemoryAnalytics(zx::Services::Current());
         engine->GetSystem<zx::PhysicsWorld>();
         engine->GetSystem<zx::Renderer>();
         zx::GameObject& cam = engine->CreateObject("Main Camera");

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Engine.h"
+#include "engine/services/MemoryAnalytics.h"
 #include "engine/services/Services.h"
 
 namespace zxtest {
@@ -16,6 +19,14 @@ inline void UseInMemoryServices(zx::Engine& engine,
     config.inMemory = true;
     config.platform = platform;
     services.Configure(config);
+}
+
+/// Analytics kept in memory from here on; the events the services send, for the test to read.
+inline zx::MemoryAnalytics* UseMemoryAnalytics(zx::Services& services) {
+    auto memory = std::make_unique<zx::MemoryAnalytics>();
+    zx::MemoryAnalytics* events = memory.get();
+    services.SetAnalytics(std::move(memory));
+    return events;
 }
 
 }  // namespace zxtest

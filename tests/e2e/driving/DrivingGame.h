@@ -33,12 +33,10 @@
 
 namespace drivingtest {
 
-/// The game registered as the program registers it, with the driving scene, its sound rig and
-/// interface templates, the game manager made from its template with the built-in tuning file,
-/// the heat-level manager from its template over the saved built-in heat levels, the prop
-/// spawner from its template, and a store in which the tutorial is finished. Nothing is loaded
-/// yet.
-inline std::shared_ptr<Zandrix::PlayableVehicleLibrary> SetUpDrivingGame(zx::Engine& engine) {
+/// The game registered headless as the program registers it, with the driving scene, its sound
+/// rig and interface templates, a store in which the tutorial is finished, and the game manager
+/// made from its template, not yet started, that will not ask for the remote tuning.
+inline std::shared_ptr<Zandrix::PlayableVehicleLibrary> RegisterDrivingGame(zx::Engine& engine) {
     Zandrix::LaunchOptions options;
     options.headless = true;
     Zandrix::RegisterGame(engine, options);
@@ -48,11 +46,18 @@ inline std::shared_ptr<Zandrix::PlayableVehicleLibrary> SetUpDrivingGame(zx::Eng
     Zandrix::RegisterInterfaceTemplates(engine);
     Zandrix::RegisterDrivingScene(engine, catalogue);
     Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, true);
+    zx::GameObject* manager = engine.Instantiate(Zandrix::ManagerTemplateNames::GameManager);
+    manager->GetComponent<Zandrix::GameManager>()->BypassRemote = true;
+    return catalogue;
+}
 
-    zx::GameObject* managerObject = engine.Instantiate(Zandrix::ManagerTemplateNames::GameManager);
-    Zandrix::GameManager& manager = *managerObject->GetComponent<Zandrix::GameManager>();
+/// The game registered as above, the game manager started with the built-in tuning file, the
+/// heat-level manager from its template over the saved built-in heat levels, and the prop
+/// spawner from its template. Nothing is loaded yet.
+inline std::shared_ptr<Zandrix::PlayableVehicleLibrary> SetUpDrivingGame(zx::Engine& engine) {
+    auto catalogue = RegisterDrivingGame(engine);
+    Zandrix::GameManager& manager = Zandrix::GameManager::Instance();
     engine.Instantiate(Zandrix::ManagerTemplateNames::PropSpawner);
-    manager.BypassRemote = true;
     engine.RunFrames(1);
     manager.StopAllRoutines();
     const auto text = zx::ReadFileText(std::string(ZANDRIX_CONTENT_DIR) + "/settings.json");

@@ -19,6 +19,7 @@
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/LegacyBustedPanel.h"
 #include "support/EngineTest.h"
+#include "support/InMemoryServices.h"
 #include "traffic/HeatLevelManager.h"
 
 namespace {
@@ -30,9 +31,7 @@ protected:
     zx::MemoryAnalytics* analytics = nullptr;
 
     void SetUp() override {
-        auto memory = std::make_unique<zx::MemoryAnalytics>();
-        analytics = memory.get();
-        zx::Services::Current().SetAnalytics(std::move(memory));
+        analytics = zxtest::UseMemoryAnalytics(zx::Services::Current());
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kDrivingSceneName);
         Frames(3);

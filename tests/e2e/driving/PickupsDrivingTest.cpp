@@ -18,6 +18,7 @@
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/fireBtn.h"
 #include "support/EngineTest.h"
+#include "support/InMemoryServices.h"
 #include "traffic/CarSpawner.h"
 
 namespace {
@@ -27,7 +28,7 @@ using Zandrix::VehicleController;
 class PickupsDrivingTest : public zxtest::EngineTest {
 protected:
     void SetUp() override {
-        zx::Services::Current().SetAnalytics(std::make_unique<zx::MemoryAnalytics>());
+        zxtest::UseMemoryAnalytics(zx::Services::Current());
         engine->GetSystem<zx::AudioSystem>().UseRecordingBackend();
         drivingtest::SetUpDrivingGame(*engine);
         engine->LoadScene(Zandrix::kDrivingSceneName);

@@ -31,6 +31,7 @@
 #include "screen/PregamePowerupButton.h"
 #include "screen/PregamePowerupPanel.h"
 #include "support/EngineTest.h"
+#include "support/InMemoryServices.h"
 
 namespace {
 
@@ -42,9 +43,7 @@ protected:
     std::string file;
 
     void SetUp() override {
-        auto memory = std::make_unique<zx::MemoryAnalytics>();
-        analytics = memory.get();
-        zx::Services::Current().SetAnalytics(std::move(memory));
+        analytics = zxtest::UseMemoryAnalytics(zx::Services::Current());
         zx::Services::Current().clock().Set(T);
         file = drivingtest::SeedPowerupStore(T);
         ASSERT_FALSE(file.empty());

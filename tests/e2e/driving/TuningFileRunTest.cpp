@@ -40,17 +40,7 @@ protected:
 TEST_F(TuningFileRunTest, ASavedCopyWithATextForASpeedGivesWayAndTheRunMoves) {
     const std::string saved = tempRoot + "/zandrix-content/settings.json";
     ASSERT_TRUE(zx::WriteFileAtomic(saved, R"({"PlayerStartingSpeed": "fast"})"));
-    Zandrix::LaunchOptions options;
-    options.headless = true;
-    Zandrix::RegisterGame(*engine, options);
-    auto catalogue = Zandrix::MakeVehicleCatalogue();
-    Zandrix::RegisterManagerTemplates(*engine, catalogue);
-    Zandrix::RegisterAudioTemplates(*engine);
-    Zandrix::RegisterInterfaceTemplates(*engine);
-    Zandrix::RegisterDrivingScene(*engine, catalogue);
-    Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, true);
-    zx::GameObject* manager = engine->Instantiate(Zandrix::ManagerTemplateNames::GameManager);
-    manager->GetComponent<Zandrix::GameManager>()->BypassRemote = true;
+    drivingtest::RegisterDrivingGame(*engine);
     Frames(1);
 
     EXPECT_TRUE(log.Contains(zx::LogLevel::Error, "moved to " + saved + ".bad"));

@@ -24,6 +24,7 @@
 #include "screen/LegacyBustedPanel.h"
 #include "screen/fireBtn.h"
 #include "support/EngineTest.h"
+#include "support/InMemoryServices.h"
 #include "traffic/AutonomousVehicle.h"
 
 namespace {
@@ -47,9 +48,7 @@ protected:
     zx::MemoryAnalytics* analytics = nullptr;
 
     void SetUp() override {
-        auto memory = std::make_unique<zx::MemoryAnalytics>();
-        analytics = memory.get();
-        zx::Services::Current().SetAnalytics(std::move(memory));
+        analytics = zxtest::UseMemoryAnalytics(zx::Services::Current());
         drivingtest::SetUpDrivingGame(*engine);
         Preferences::DeleteAll();  // a new player: tutorial and onboarding unfinished, tank full
         engine->LoadScene(Zandrix::kDrivingSceneName);

@@ -18,6 +18,7 @@
 #include "scenes/RavavTemplates.h"
 #include "scenes/StoreScenes.h"
 #include "scenes/VehicleCatalogue.h"
+#include "support/InMemoryServices.h"
 #include "tests/frame/prefs/PrefsFixture.h"
 
 namespace storetest {
@@ -33,9 +34,7 @@ protected:
     std::shared_ptr<Zandrix::PlayableVehicleLibrary> catalogue = Zandrix::MakeVehicleCatalogue();
 
     StoreTest() {
-        auto memory = std::make_unique<zx::MemoryAnalytics>();
-        analytics = memory.get();
-        services().SetAnalytics(std::move(memory));
+        analytics = zxtest::UseMemoryAnalytics(services());
         engine->GetSystem<zx::Renderer>().SetHeadlessScreenSize(1080, 1920);
         engine->GetSystem<zx::AudioSystem>().UseRecordingBackend();
         audio = engine->GetSystem<zx::AudioSystem>().recording();

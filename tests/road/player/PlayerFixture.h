@@ -27,6 +27,7 @@
 #include "scenes/VehicleCatalogue.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "support/EngineTest.h"
+#include "support/InMemoryServices.h"
 #include "traffic/AutonomousVehicle.h"
 #include "traffic/CarSpawner.h"
 
@@ -48,9 +49,7 @@ protected:
     int wrecked = 0;
 
     void SetUp() override {
-        auto memory = std::make_unique<zx::MemoryAnalytics>();
-        analytics = memory.get();
-        zx::Services::Current().SetAnalytics(std::move(memory));
+        analytics = zxtest::UseMemoryAnalytics(zx::Services::Current());
         engine->GetSystem<zx::PhysicsWorld>();
         engine->GetSystem<zx::Input>().SetHeadlessScreenSize(1080, 1920);
         engine->GetSystem<zx::Renderer>().SetHeadlessScreenSize(1080, 1920);

@@ -6,23 +6,17 @@
 #include <cstdio>
 
 #include "e2e/driving/DrivingGame.h"
+#include "e2e/driving/window/DrivingWindowFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "screen/JobFlavorUI.h"
-#include "support/EngineTest.h"
 #include "support/Pixels.h"
 
 namespace {
 
-class BriefingWindowTest : public zxtest::EngineTest {};
+class BriefingWindowTest : public drivingtest::DrivingWindowFixture {};
 
 TEST_F(BriefingWindowTest, TheSpeechBoxAndThePortraitShowOverTheRoad) {
-    zx::Window& window = engine->GetSystem<zx::Window>();
-    ASSERT_TRUE(window.Open(zx::WindowConfig{}));
-    drivingtest::SetUpDrivingGame(*engine);
-    engine->LoadScene(Zandrix::kDrivingSceneName);
-    Frames(3);
-    drivingtest::SetDaylight();
     Frames(2);
     auto& renderer = engine->GetSystem<zx::Renderer>();
     // The speech box rests centred 330 of 1920 canvas units above the bottom edge, the

@@ -8,6 +8,7 @@
 
 #include "art/Sprites.h"
 #include "e2e/driving/DrivingGame.h"
+#include "e2e/driving/window/DrivingWindowFixture.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -19,21 +20,16 @@
 #include "scenes/RoadTemplates.h"
 #include "screen/DrivingSceneCanvasController.h"
 #include "screen/fireBtn.h"
-#include "support/EngineTest.h"
 #include "support/Pixels.h"
 
 namespace {
 
 using Zandrix::VehicleController;
 
-class BombPickupWindowTest : public zxtest::EngineTest {
+class BombPickupWindowTest : public drivingtest::DrivingWindowFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(engine->GetSystem<zx::Window>().Open(zx::WindowConfig{}));
-        drivingtest::SetUpDrivingGame(*engine);
-        engine->LoadScene(Zandrix::kDrivingSceneName);
-        Frames(3);
-        drivingtest::SetDaylight();
+        DrivingWindowFixture::SetUp();
         drivingtest::WithoutTraffic();
     }
 };

@@ -8,30 +8,19 @@
 #include <vector>
 
 #include "e2e/driving/DrivingGame.h"
+#include "e2e/driving/window/DrivingWindowFixture.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "road/player/VehicleController.h"
-#include "support/EngineTest.h"
 #include "support/Pixels.h"
 #include "support/RoadPixels.h"
 
 namespace {
 
-class DrivingWindowTest : public zxtest::EngineTest {
-protected:
-    void SetUp() override {
-        window = &engine->GetSystem<zx::Window>();
-        ASSERT_TRUE(window->Open(zx::WindowConfig{}));
-        drivingtest::SetUpDrivingGame(*engine);
-        engine->LoadScene(Zandrix::kDrivingSceneName);
-        Frames(3);
-        drivingtest::SetDaylight();  // the car's own colours, whatever the random draws chose
-    }
-    zx::Window* window = nullptr;
-};
+class DrivingWindowTest : public drivingtest::DrivingWindowFixture {};
 
 TEST_F(DrivingWindowTest, TheCarDrivesTheRoadAndTheViewZoomsInWhenTheFingerLifts) {
     auto& renderer = engine->GetSystem<zx::Renderer>();

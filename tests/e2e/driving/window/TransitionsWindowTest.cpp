@@ -3,25 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "e2e/driving/DrivingGame.h"
+#include "e2e/driving/window/DrivingWindowFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "frame/Bus.h"
 #include "frame/FlashCanvasGroup.h"
 #include "road/Environment.h"
-#include "support/EngineTest.h"
 #include "support/Pixels.h"
 
 namespace {
 
-class TransitionsWindowTest : public zxtest::EngineTest {
+class TransitionsWindowTest : public drivingtest::DrivingWindowFixture {
 protected:
     void SetUp() override {
-        window = &engine->GetSystem<zx::Window>();
-        ASSERT_TRUE(window->Open(zx::WindowConfig{}));
-        drivingtest::SetUpDrivingGame(*engine);
-        engine->LoadScene(Zandrix::kDrivingSceneName);
-        Frames(3);
-        drivingtest::SetDaylight();
+        DrivingWindowFixture::SetUp();
         Frames(2);
     }
     // The middle brightness of the road above the car.
@@ -30,7 +25,6 @@ protected:
         return zxtest::LumaPercentile(zxtest::Samples(frame, 0.2f, 0.8f, 0.55f, 0.88f), 0.5f)
             .luma();
     }
-    zx::Window* window = nullptr;
 };
 
 TEST_F(TransitionsWindowTest, AFadeToBlackDarkensTheRoadPartwayThenCoversIt) {
