@@ -263,7 +263,7 @@ void BuildInterface(zx::Engine& engine) {
     screen.CoinsUiFont->color = zx::Color(1.0f, 0.85f, 0.1f, 1.0f);
     zx::RectTransform& token = Element(engine, coinsText.gameObject(), "CoinToken", {0.0f, 0.5f},
                                        {-30.0f, 0.0f}, {56.0f, 56.0f});
-    Image(token.gameObject(), zx::Color(1.0f, 0.8f, 0.0f, 1.0f));
+    Image(token.gameObject(), zx::Color::White()).SetSprite(Art::EnsureSprite(engine, "Icon_Coin"));
     screen.CoinTokenGrower = &token.gameObject().AddComponent<GrowAndShrinkUIElement>();
     screen.CoinTokenGrower->shrinkedScale = {1.0f, 1.0f, 1.0f};
     screen.CoinTokenGrower->fullSizedScale = {1.2f, 1.2f, 1.0f};
