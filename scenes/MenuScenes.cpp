@@ -119,7 +119,8 @@ void BuildHome(zx::Engine& engine) {
     source.volume = 0.6f;
     home.Music = &source;
 
-    zx::GameObject& cloud = ui.Element(canvas, "Cloud", {0.0f, 0.75f}, {420.0f, 140.0f});
+    // Below the title: its bob (up to a 40th of the screen's height) keeps it clear of the text.
+    zx::GameObject& cloud = ui.Element(canvas, "Cloud", {0.0f, 0.66f}, {420.0f, 140.0f});
     auto& cloudImage = cloud.AddComponent<zx::UIImage>();
     cloudImage.color = zx::Color(1.0f, 1.0f, 1.0f, 0.12f);
     cloudImage.raycastTarget = false;

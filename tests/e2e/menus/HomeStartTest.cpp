@@ -13,7 +13,9 @@
 #include "engine/services/LocalVideoAds.h"
 #include "engine/services/MemoryAnalytics.h"
 #include "engine/services/Services.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/AnimatedCloud.h"
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "progression/CarStoreSceneCanvasController.h"
@@ -145,6 +147,34 @@ TEST_F(HomeStartTest, AReturningPlayersHomeShowsTheStoreAndLeadsToTheCarStoreAnd
     Seconds(0.2);
     EXPECT_EQ(Active(), "freeCash");
     EXPECT_EQ(log.Count(zx::LogLevel::Error), 1) << "the sign-in's line only";
+}
+
+// The cloud crosses the screen bobbing up and down (legs of 8 s); over two bobs, on screen or
+// off, it stays above or below the title's box.
+TEST_F(HomeStartTest, TheDriftingCloudStaysClearOfTheTitle) {
+    Boot(10);
+    Seconds(1);
+    ASSERT_EQ(Active(), "start");
+    const auto* cloud = engine->FindFirstOfType<Zandrix::AnimatedCloud>();
+    ASSERT_NE(cloud, nullptr);
+    const zx::RectTransform* title = nullptr;
+    for (const zx::Text* t : engine->FindAllOfType<zx::Text>())
+        if (t->text == "ZANDRIX")
+            title = t->GetComponent<zx::RectTransform>();
+    ASSERT_NE(title, nullptr);
+    const zx::Rect box = title->screenRect();
+    const float width = static_cast<float>(engine->GetSystem<zx::Input>().screenWidth());
+    int onScreen = 0;
+    for (int tenth = 0; tenth < 170; ++tenth) {
+        Frames(6);
+        const zx::Rect c = cloud->GetComponent<zx::RectTransform>()->screenRect();
+        const bool clear = c.y + c.height <= box.y || c.y >= box.y + box.height;
+        ASSERT_TRUE(clear) << "at " << static_cast<float>(tenth) / 10.0f << " s the cloud spans "
+                           << c.y << " to " << c.y + c.height << ", the title " << box.y << " to "
+                           << box.y + box.height;
+        onScreen += c.x < width && c.x + c.width > 0.0f ? 1 : 0;
+    }
+    EXPECT_GT(onScreen, 20) << "the cloud crossed the screen in that time";
 }
 
 // Pictures are made on first use: the home's start makes none of the driving's, and the car
