@@ -105,6 +105,21 @@ TEST_F(PregamePanelTest, TapsToggleAPowerupItsCountAndItsStoredChoice) {
     }
 }
 
+// The run's effects ask every frame: the answer is the live records', whatever the built-in
+// and saved files say once they have been read.
+TEST_F(PregamePanelTest, WhetherAPowerupIsOnComesFromTheLiveRecordsNotTheFiles) {
+    Start({Entry("ShieldDeflectorPowerup", "Shield", 3, true, true),
+           Entry("SuperBombPowerup", "Super Bomb", 3, true, false)});
+    ASSERT_TRUE(panel->IsPowerupTypeActive<Zandrix::ShieldDeflectorPowerup>());
+    ASSERT_FALSE(panel->IsPowerupTypeActive<Zandrix::SuperBombPowerup>());
+    const std::string swapped = "[" + Entry("ShieldDeflectorPowerup", "Shield", 3, true, false) +
+                                "," + Entry("SuperBombPowerup", "Super Bomb", 3, true, true) + "]";
+    WriteBuiltIn("powerup-compendium.json", swapped);
+    WriteSaved("powerup-compendium.json", swapped);
+    EXPECT_TRUE(panel->IsPowerupTypeActive<Zandrix::ShieldDeflectorPowerup>());
+    EXPECT_FALSE(panel->IsPowerupTypeActive<Zandrix::SuperBombPowerup>());
+}
+
 TEST_F(PregamePanelTest, AnUnusablePowerupOpensItsPopupAndASecondOneClosesTheFirst) {
     Start({Entry("SuperBombPowerup", "Super Bomb", 0, true, true),
            Entry("BombMagnetPowerup", "Magnet", 0, false, false, "0001-01-01T00:00:00", 5)});
