@@ -118,7 +118,8 @@ bool DisplayAvailable() {
     return (x && *x) || (w && *w);
 }
 
-void RunWindowLoop(Engine& engine, Window& window, int maxFrames) {
+void RunWindowLoop(Engine& engine, Window& window, int maxFrames,
+                   const std::function<void()>& firstFrameShown) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
@@ -128,6 +129,8 @@ void RunWindowLoop(Engine& engine, Window& window, int maxFrames) {
         if (frame == 0)
             dt = 1.0f / 60.0f;
         engine.Step(dt);
+        if (frame == 0 && firstFrameShown)
+            firstFrameShown();
         if (window.closeRequested() || engine.quitRequested())
             break;
         if (maxFrames > 0 && frame + 1 == maxFrames)

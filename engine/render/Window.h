@@ -72,6 +72,8 @@ bool DisplayAvailable();
 /// Runs frames in the window until it is closed, the engine quits or maxFrames (> 0) ran,
 /// each frame as long as real time took. A frame that ends sooner than the display's refresh
 /// sleeps out the rest, so a display that ignores the swap interval does not spin a core.
-void RunWindowLoop(Engine& engine, Window& window, int maxFrames);
+/// firstFrameShown, when given, is called once the first frame is presented.
+void RunWindowLoop(Engine& engine, Window& window, int maxFrames,
+                   const std::function<void()>& firstFrameShown = {});
 
 }  // namespace zx
