@@ -123,5 +123,9 @@ int main(int argc, char** argv) {
                      options.screenshot.c_str());
         return 1;
     }
+    // The game's own state is still closed as the engine goes (the store among it); the
+    // window needs no goodbye from a process that ends.
+    if (window)
+        window->LeaveToProcessExit();
     return 0;
 }

@@ -13,6 +13,8 @@
 namespace zx {
 
 Window::~Window() {
+    if (leftToExit_)
+        return;
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)

@@ -52,6 +52,10 @@ public:
     void Present();
     /// Minimises the window (the app goes to the background); nothing without a window.
     void Minimize();
+    /// Leaves the window, its GL context and the display connection to the end of the process,
+    /// which frees them all: the exit then waits for no teardown round trips with the display
+    /// server. For a process about to exit only; nothing of the window is used after it.
+    void LeaveToProcessExit() { leftToExit_ = true; }
 
     void GatherInput() override;
     void Render() override;
@@ -62,6 +66,7 @@ private:
     void* context_ = nullptr;
     std::vector<EventListener> listeners_;
     bool closeRequested_ = false;
+    bool leftToExit_ = false;
     int headlessWidth_ = 1080;
     int headlessHeight_ = 1920;
 };
