@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ProcessClock.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/services/Services.h"
@@ -17,6 +18,20 @@
 #ifdef ZANDRIX_DEVTOOLS
 #include "devtools/DevTools.h"
 #endif
+
+namespace {
+
+// One line for maintainers (and the start-up benchmark, which stops its clock at it): how
+// long the process took to its first frame, drawn and presented in a window.
+void TellFirstFrame(bool headless) {
+    const auto ms = zx::MillisecondsSinceProcessStart();
+    if (!ms)
+        return;
+    std::printf("zandrix: first frame %s %.0f ms after start\n", headless ? "run" : "shown", *ms);
+    std::fflush(stdout);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -90,13 +105,15 @@ int main(int argc, char** argv) {
 
     if (options.headless) {
         const int frames = options.frames > 0 ? options.frames : 3600;
-        engine.RunFrames(frames);
+        engine.RunFrames(1);
+        TellFirstFrame(true);
+        engine.RunFrames(frames - 1);
         if (auto* player = Zandrix::AutoPlayer::Instance())
             player->Finish();
         std::printf("zandrix: ran %d frames headless\n",
                     static_cast<int>(engine.time().frameCount));
     } else {
-        zx::RunWindowLoop(engine, *window, options.frames);
+        zx::RunWindowLoop(engine, *window, options.frames, [] { TellFirstFrame(false); });
         if (auto* player = Zandrix::AutoPlayer::Instance())
             player->Finish();
     }
@@ -106,5 +123,9 @@ int main(int argc, char** argv) {
                      options.screenshot.c_str());
         return 1;
     }
+    // The game's own state is still closed as the engine goes (the store among it); the
+    // window needs no goodbye from a process that ends.
+    if (window)
+        window->LeaveToProcessExit();
     return 0;
 }

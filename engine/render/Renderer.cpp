@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,25 @@ Affine2 PixelsToClip(const Rect& area) {
     return Affine2::Translate({-1.0f, -1.0f}) *
            Affine2::Scale({2.0f / area.width, 2.0f / area.height}) *
            Affine2::Translate({-area.x, -area.y});
+}
+
+// SDL_image is opened at the first screenshot, not linked: the image libraries it needs would
+// be loaded at every start-up, and it writes only the pictures that few runs ask for.
+using SavePngFunction = decltype(&IMG_SavePNG);
+
+SavePngFunction OpenSavePng() {
+    void* library = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        Log::Error(std::string("Cannot open the picture writer: ") + dlerror());
+        return nullptr;
+    }
+    // The library stays open for the process.
+    return reinterpret_cast<SavePngFunction>(dlsym(library, "IMG_SavePNG"));
+}
+
+SavePngFunction SavePngApi() {
+    static const SavePngFunction save = OpenSavePng();
+    return save;
 }
 
 struct PassStep {
@@ -317,6 +337,11 @@ bool Renderer::SavePng(const Image& image, const std::string& path) {
         Log::Error("Cannot write an empty image to " + path);
         return false;
     }
+    const SavePngFunction savePng = SavePngApi();
+    if (!savePng) {
+        Log::Error("Cannot write " + path + ": no picture writer");
+        return false;
+    }
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
@@ -329,10 +354,10 @@ bool Renderer::SavePng(const Image& image, const std::string& path) {
                     &image.pixels[static_cast<size_t>(image.height - 1 - y) * image.width],
                     static_cast<size_t>(image.width) * 4);
     const std::string temp = path + ".tmp";
-    const bool ok = IMG_SavePNG(s, temp.c_str()) == 0;
+    const bool ok = savePng(s, temp.c_str()) == 0;
     SDL_FreeSurface(s);
     if (!ok) {
-        Log::Error("Cannot write " + path + ": " + IMG_GetError());
+        Log::Error("Cannot write " + path + ": " + SDL_GetError());
         return false;
     }
     std::error_code ec;

@@ -13,6 +13,8 @@
 namespace zx {
 
 Window::~Window() {
+    if (leftToExit_)
+        return;
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)
@@ -118,7 +120,8 @@ bool DisplayAvailable() {
     return (x && *x) || (w && *w);
 }
 
-void RunWindowLoop(Engine& engine, Window& window, int maxFrames) {
+void RunWindowLoop(Engine& engine, Window& window, int maxFrames,
+                   const std::function<void()>& firstFrameShown) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
@@ -128,6 +131,8 @@ void RunWindowLoop(Engine& engine, Window& window, int maxFrames) {
         if (frame == 0)
             dt = 1.0f / 60.0f;
         engine.Step(dt);
+        if (frame == 0 && firstFrameShown)
+            firstFrameShown();
         if (window.closeRequested() || engine.quitRequested())
             break;
         if (maxFrames > 0 && frame + 1 == maxFrames)

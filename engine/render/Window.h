@@ -52,6 +52,10 @@ public:
     void Present();
     /// Minimises the window (the app goes to the background); nothing without a window.
     void Minimize();
+    /// Leaves the window, its GL context and the display connection to the end of the process,
+    /// which frees them all: the exit then waits for no teardown round trips with the display
+    /// server. For a process about to exit only; nothing of the window is used after it.
+    void LeaveToProcessExit() { leftToExit_ = true; }
 
     void GatherInput() override;
     void Render() override;
@@ -62,6 +66,7 @@ private:
     void* context_ = nullptr;
     std::vector<EventListener> listeners_;
     bool closeRequested_ = false;
+    bool leftToExit_ = false;
     int headlessWidth_ = 1080;
     int headlessHeight_ = 1920;
 };
@@ -72,6 +77,8 @@ bool DisplayAvailable();
 /// Runs frames in the window until it is closed, the engine quits or maxFrames (> 0) ran,
 /// each frame as long as real time took. A frame that ends sooner than the display's refresh
 /// sleeps out the rest, so a display that ignores the swap interval does not spin a core.
-void RunWindowLoop(Engine& engine, Window& window, int maxFrames);
+/// firstFrameShown, when given, is called once the first frame is presented.
+void RunWindowLoop(Engine& engine, Window& window, int maxFrames,
+                   const std::function<void()>& firstFrameShown = {});
 
 }  // namespace zx

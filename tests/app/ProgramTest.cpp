@@ -116,6 +116,7 @@ TEST_F(ProgramTest, ArgumentsAreAnsweredWithAnExitStatusAndAReason) {
         {{"--headless", "--frames", "2", "--seed", "4294967295", "--data-dir", data},
          0,
          "zandrix: ran 2 frames headless"},
+        {{"--headless", "--frames", "1", "--data-dir", data}, 0, "zandrix: first frame run "},
     };
     for (const Case& c : cases) {
         std::string shown;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/Downloader.h"
 #include "engine/platform/TestHttpServer.h"
@@ -46,6 +47,13 @@ TEST_F(WindowLoopTest, FramesArePacedToTheDisplayWithoutSpinning) {
     EXPECT_GE(frames, 100) << "at " << window->refreshRate() << " Hz";
     EXPECT_LE(frames, 150) << "at " << window->refreshRate() << " Hz";
     EXPECT_LT(cpu, 1.0) << "the loop kept the core busy";
+}
+
+TEST_F(WindowLoopTest, TheFirstFrameIsToldOnceAfterItRan) {
+    std::vector<uint64_t> told;
+    zx::RunWindowLoop(*engine, *window, 3,
+                      [&] { told.push_back(static_cast<uint64_t>(engine->time().frameCount)); });
+    EXPECT_EQ(told, std::vector<uint64_t>{1});
 }
 
 TEST_F(WindowLoopTest, AWindowStillPollsItsRequestOnceAFrame) {
