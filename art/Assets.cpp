@@ -27,4 +27,11 @@ std::shared_ptr<const zx::AudioClip> EnsureSound(zx::Engine& engine, std::string
     return nullptr;
 }
 
+void EnsureAll(zx::Engine& engine) {
+    for (const std::string& name : SpriteNames())
+        EnsureSprite(engine, name);
+    for (const std::string& name : SoundNames())
+        EnsureSound(engine, name);
+}
+
 }  // namespace Zandrix::Art
