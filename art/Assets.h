@@ -26,8 +26,9 @@ const zx::Sprite* EnsureSootSprite(zx::Engine& engine, const zx::Sprite& car);
 /// art and registered. Null when the art has no sound of that name.
 std::shared_ptr<const zx::AudioClip> EnsureSound(zx::Engine& engine, std::string_view name);
 
-/// Makes every sprite and sound of the art that is not made yet, in the art's order: what a
-/// scene that must not generate art in its frames runs while it loads.
+/// Makes every sprite and sound of the art that is not made yet: generated across cores, then
+/// registered in the art's order on the calling thread (the main one, which packs the atlas).
+/// What a scene that must not generate art in its frames runs while it loads.
 void EnsureAll(zx::Engine& engine);
 
 }  // namespace Zandrix::Art

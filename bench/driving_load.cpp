@@ -1,9 +1,10 @@
 // The driving scene "main" on a fresh engine, headless, the game registered as the program
 // registers it and nothing shown before. First its load up to the end of its third frame (the
 // player's car built), beside the art alone making every picture and sound of the game and
-// packing the pictures into a library's atlas pages: the load holds what a run may draw or
-// play, so the art alone is its floor. Then the worst frame of a run's first 30 s in Heavy
-// traffic after the frame that starts it (the first copies of the traffic, the props and the
+// packing the pictures into a library's atlas pages, one after another and, as the load makes
+// them, across cores on an engine with nothing else: the load holds what a run may draw or
+// play, so the art alone across cores is its floor. Then the worst frame of a run's first 30 s in
+// Heavy traffic after the frame that starts it (the first copies of the traffic, the props and the
 // lane banks fall in them), beside the median frame of the same run, both in CPU time of the
 // main thread.
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "art/Assets.h"
 #include "art/Sounds.h"
 #include "art/Sprites.h"
 #include "engine/core/Engine.h"
@@ -89,6 +91,18 @@ void BM_ArtAloneEveryPictureAndSound(benchmark::State& state) {
     }
 }
 
+void BM_ArtAloneAcrossCores(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<zx::Engine>();
+        state.ResumeTiming();
+        Zandrix::Art::EnsureAll(*engine);
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+
 // Manual time: the worst frame of the run; the median frame beside it as a counter.
 void BM_WorstFrameOfAFirstRun(benchmark::State& state) {
     zx::Log::SetEchoToStderr(false);
@@ -127,4 +141,5 @@ void BM_WorstFrameOfAFirstRun(benchmark::State& state) {
 
 BENCHMARK(BM_DrivingSceneFirstLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ArtAloneEveryPictureAndSound)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ArtAloneAcrossCores)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_WorstFrameOfAFirstRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
