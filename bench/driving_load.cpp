@@ -26,12 +26,9 @@
 #include "frame/GameManager.h"
 #include "frame/Preferences.h"
 #include "road/player/VehicleController.h"
-#include "scenes/AudioTemplates.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/GameSetup.h"
-#include "scenes/InterfaceTemplates.h"
 #include "scenes/ManagerTemplates.h"
-#include "scenes/VehicleCatalogue.h"
 #include "traffic/CarSpawner.h"
 
 namespace {
@@ -51,11 +48,6 @@ std::unique_ptr<zx::Engine> RegisteredGame() {
     Zandrix::LaunchOptions options;
     options.headless = true;
     Zandrix::RegisterGame(*engine, options);
-    auto catalogue = Zandrix::MakeVehicleCatalogue();
-    Zandrix::RegisterManagerTemplates(*engine, catalogue);
-    Zandrix::RegisterAudioTemplates(*engine);
-    Zandrix::RegisterInterfaceTemplates(*engine);
-    Zandrix::RegisterDrivingScene(*engine, catalogue);
     Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, true);
     zx::GameObject* manager = engine->Instantiate(Zandrix::ManagerTemplateNames::GameManager);
     manager->GetComponent<Zandrix::GameManager>()->BypassRemote = true;
