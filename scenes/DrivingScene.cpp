@@ -41,6 +41,7 @@
 #include "road/player/InputReceiver.h"
 #include "road/player/VehicleController.h"
 #include "scenes/AudioTemplates.h"
+#include "scenes/DrivingArt.h"
 #include "scenes/DrivingWidgets.h"
 #include "scenes/EndOfRunInterface.h"
 #include "scenes/PickupTemplates.h"
@@ -389,6 +390,8 @@ void BuildDrivingScene(zx::Engine& engine, const std::shared_ptr<PlayableVehicle
     // The systems the scene relies on, in the order the frame should run them.
     engine.GetSystem<zx::PhysicsWorld>();
     engine.GetSystem<zx::Input>();
+    // Behind the loading screen: the run's pictures and sounds, so that its frames make none.
+    MakeDrivingArt(engine, *catalogue);
 
     zx::GameObject& root = engine.CreateObject("Driving Scene");
     root.AddComponent<AsyncSceneLoaderHub>().ScenesToPreload = {H::Home, H::CarStore, H::WinACar,
