@@ -64,17 +64,13 @@ struct SwapStopwatch : zx::EngineSystem {
     double beforeSwap = 0.0;
 };
 
-/// The game registered (headless or not) with the driving scene's templates, the tutorial finished
+/// The game registered (headless or not) as the program registers it, the tutorial finished
 /// or not, the game manager without the remote tuning, and "main" loaded and run for three frames.
 inline void LoadDrivingScene(zx::Engine& engine, bool headless, bool tutorialFinished) {
     Zandrix::LaunchOptions options;
     options.headless = headless;
+    // Registers the driving scene and its templates too, as the program does.
     Zandrix::RegisterGame(engine, options);
-    auto catalogue = Zandrix::MakeVehicleCatalogue();
-    Zandrix::RegisterManagerTemplates(engine, catalogue);
-    Zandrix::RegisterAudioTemplates(engine);
-    Zandrix::RegisterInterfaceTemplates(engine);
-    Zandrix::RegisterDrivingScene(engine, catalogue);
     Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, tutorialFinished);
     zx::GameObject* manager = engine.Instantiate(Zandrix::ManagerTemplateNames::GameManager);
     manager->GetComponent<Zandrix::GameManager>()->BypassRemote = true;
