@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -31,14 +32,47 @@ void TellFirstFrame(bool headless) {
     std::fflush(stdout);
 }
 
+// What a start does that needs no window: the services, the game's registration and its first
+// scene, whose interface is built once so that its glyphs exist before the first frame. Returns
+// the exit status of a test screen that does not exist, else 0.
+int PrepareGame(zx::Engine& engine, const Zandrix::LaunchOptions& options, bool headless,
+                [[maybe_unused]] const std::string& testScene) {
+    zx::ServicesConfig services;
+    services.dataDir = options.dataDir;
+    services.contentHost = options.contentHost;
+    services.headless = headless;
+    services.leaderboards = {Zandrix::AndroidLeaderboardId,
+                             Zandrix::GameCenterSocial::LeaderboardID};
+    services.allowedUrls = Zandrix::RatingLinks::AllowedUrls();
+    engine.GetSystem<zx::Services>().Configure(services);
+
+    Zandrix::RegisterGame(engine, options);
+#ifdef ZANDRIX_DEVTOOLS
+    Zandrix::RegisterDevTools(engine);
+    if (!testScene.empty()) {
+        if (!engine.HasScene(testScene)) {
+            std::fprintf(stderr, "zandrix: no scene named %s\n", testScene.c_str());
+            return 2;
+        }
+        engine.LoadScene(testScene);
+    } else {
+        engine.LoadScene(Zandrix::kBootSceneIndex);
+    }
+#else
+    engine.LoadScene(Zandrix::kBootSceneIndex);
+#endif
+    engine.GetSystem<zx::Renderer>().Prepare();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
+    std::string testScene;
 #ifdef ZANDRIX_DEVTOOLS
     // Builds with the developer tools open a test screen by name: --scene NAME.
-    std::string testScene;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] != "--scene")
             continue;
@@ -69,37 +103,26 @@ int main(int argc, char** argv) {
     // automatic play prints the seed so that a run can be repeated with --seed.
     engine.random().Seed(options.seed ? *options.seed : std::random_device{}());
     zx::Window* window = nullptr;
-    if (!options.headless) {
+    int prepared = 0;
+    if (options.headless) {
+        prepared = PrepareGame(engine, options, true, testScene);
+    } else {
+        // Opening the window (loading the GL driver above all) is most of a start: the game is
+        // made ready on a second thread meanwhile. This thread only opens the window.
         window = &engine.GetSystem<zx::Window>();
-        if (!window->Open(zx::WindowConfig{})) {
+        const zx::WindowConfig config;
+        window->ExpectOpen(config);
+        std::thread preparing([&] { prepared = PrepareGame(engine, options, false, testScene); });
+        const bool opened = window->Open(config);
+        preparing.join();
+        if (!opened) {
             zx::Log::Warning("No window could be opened: running headless");
             options.headless = true;
+            engine.GetSystem<zx::Services>().UseHeadless();
         }
     }
-    zx::ServicesConfig services;
-    services.dataDir = options.dataDir;
-    services.contentHost = options.contentHost;
-    services.headless = options.headless;
-    services.leaderboards = {Zandrix::AndroidLeaderboardId,
-                             Zandrix::GameCenterSocial::LeaderboardID};
-    services.allowedUrls = Zandrix::RatingLinks::AllowedUrls();
-    engine.GetSystem<zx::Services>().Configure(services);
-
-    Zandrix::RegisterGame(engine, options);
-#ifdef ZANDRIX_DEVTOOLS
-    Zandrix::RegisterDevTools(engine);
-    if (!testScene.empty()) {
-        if (!engine.HasScene(testScene)) {
-            std::fprintf(stderr, "zandrix: no scene named %s\n", testScene.c_str());
-            return 2;
-        }
-        engine.LoadScene(testScene);
-    } else {
-        engine.LoadScene(Zandrix::kBootSceneIndex);
-    }
-#else
-    engine.LoadScene(Zandrix::kBootSceneIndex);
-#endif
+    if (prepared != 0)
+        return prepared;
     if (options.autoplay)
         Zandrix::AutoPlayer::Start(engine);
 

@@ -67,7 +67,7 @@ RecordingAudioBackend* AudioSystem::recording() {
 
 bool AudioSystem::WindowOpen() const {
     const Window* w = engine_.FindSystem<Window>();
-    return w && w->isOpen();
+    return w && w->windowed();
 }
 
 void AudioSystem::ChooseBackend() {

@@ -33,8 +33,8 @@ enum class AudioBackendKind {
 /// backend()), by this rule:
 ///  - after UseRecordingBackend(): the recording backend;
 ///  - after UseDeviceBackend(): a sound device, even without a window;
-///  - otherwise: a sound device when the engine's Window is open, else (headless) the
-///    recording backend.
+///  - otherwise: a sound device when the engine runs in a window (Window::windowed), else
+///    (headless) the recording backend.
 /// When no device opens, the recording backend serves and one warning is logged.
 ///
 /// The system keeps each voice's clock itself: every frame, before the frame callbacks, a

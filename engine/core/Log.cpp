@@ -1,12 +1,16 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace zx {
 namespace {
 
+// The start prepares the game on a second thread while the window opens, so entries can come
+// from two threads; a sink may write to the log itself, hence the recursive lock.
 struct LogRegistry {
+    std::recursive_mutex lock;
     std::vector<std::pair<int, Log::Sink>> sinks;
     int nextId = 1;
     int muteCount = 0;
@@ -36,6 +40,7 @@ const char* Log::LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogRegistry& r = Registry();
+    const std::lock_guard guard(r.lock);
     if (r.echo && r.muteCount == 0) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                      message.data());
@@ -48,21 +53,29 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 int Log::AddSink(Sink sink) {
     LogRegistry& r = Registry();
+    const std::lock_guard guard(r.lock);
     r.sinks.emplace_back(r.nextId, std::move(sink));
     return r.nextId++;
 }
 
 void Log::RemoveSink(int id) {
-    auto& sinks = Registry().sinks;
-    std::erase_if(sinks, [id](const auto& s) { return s.first == id; });
+    LogRegistry& r = Registry();
+    const std::lock_guard guard(r.lock);
+    std::erase_if(r.sinks, [id](const auto& s) { return s.first == id; });
 }
 
 void Log::SetEchoToStderr(bool echo) {
-    Registry().echo = echo;
+    LogRegistry& r = Registry();
+    const std::lock_guard guard(r.lock);
+    r.echo = echo;
 }
 
 LogCapture::LogCapture() {
-    Registry().muteCount++;
+    {
+        LogRegistry& r = Registry();
+        const std::lock_guard guard(r.lock);
+        r.muteCount++;
+    }
     sink_ = Log::AddSink([this](LogLevel level, std::string_view message) {
         entries_.push_back({level, std::string(message)});
     });
@@ -70,7 +83,9 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() {
     Log::RemoveSink(sink_);
-    Registry().muteCount--;
+    LogRegistry& r = Registry();
+    const std::lock_guard guard(r.lock);
+    r.muteCount--;
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {

@@ -10,7 +10,8 @@ namespace zx {
 /// Severity of a log entry.
 enum class LogLevel { Log, Warning, Error, Exception };
 
-/// The process log. Entries go to every registered sink; with no sink they go to stderr.
+/// The process log. Entries go to every registered sink; with no sink they go to stderr. Any
+/// thread may write; sinks get one entry at a time.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;

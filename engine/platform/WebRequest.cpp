@@ -78,7 +78,7 @@ bool WindowOpen() {
     if (!Engine::HasCurrent())
         return false;
     const Window* window = Engine::Current().FindSystem<Window>();
-    return window && window->isOpen();
+    return window && window->windowed();
 }
 
 }  // namespace

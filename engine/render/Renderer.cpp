@@ -205,6 +205,15 @@ void Renderer::BuildLayerBatch(const Camera* camera, QuadBatch& batch) {
         e.layer->BuildLayer(batch, fonts_);
 }
 
+void Renderer::Prepare() {
+    QuadBatch scratch;
+    for (const Camera* c : cameras_) {
+        BuildLayerBatch(c, scratch);
+        scratch.Clear();
+    }
+    BuildLayerBatch(nullptr, scratch);
+}
+
 // ---- Drawing ---------------------------------------------------------------------------------
 
 bool Renderer::EnsureGl() {

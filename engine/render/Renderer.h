@@ -65,6 +65,10 @@ public:
     void BuildWorldBatch(const Camera& camera, QuadBatch& batch);
     /// Adds the quads of the layers drawn through a camera (null: the overlay), in pixels.
     void BuildLayerBatch(const Camera* camera, QuadBatch& batch);
+    /// Builds every interface layer once without drawing, so that the glyphs and pictures
+    /// the first frame shows exist before it. Touches no GL: the start runs it on the thread
+    /// that prepares the game while the window opens.
+    void Prepare();
 
     /// The current frame's pixels (drawing it now when it was not drawn yet this frame); an
     /// empty image, with a warning, when no window draws.

@@ -15,15 +15,27 @@ namespace zx {
 Window::~Window() {
     if (leftToExit_)
         return;
+    SDL_Window* window = window_;
     if (context_)
         SDL_GL_DeleteContext(context_);
-    if (window_)
-        SDL_DestroyWindow(window_);
-    if (window_)
+    if (window) {
+        SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void Window::ExpectOpen(const WindowConfig& config) {
+    SetHeadlessSize(config.width, config.height);
+    opening_ = true;
 }
 
 bool Window::Open(const WindowConfig& config) {
+    const bool opened = OpenNow(config);
+    opening_ = false;
+    return opened;
+}
+
+bool Window::OpenNow(const WindowConfig& config) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
         return false;
@@ -35,45 +47,49 @@ bool Window::Open(const WindowConfig& config) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config.width, config.height, flags);
-    if (!window_) {
+    SDL_Window* window =
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         config.width, config.height, flags);
+    if (!window) {
         Log::Error(std::string("Could not open the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    context_ = SDL_GL_CreateContext(window_);
+    context_ = SDL_GL_CreateContext(window);
     if (!context_) {
         Log::Error(std::string("Could not create the GL context: ") + SDL_GetError());
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
+        SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_GL_SetSwapInterval(1);
+    window_ = window;
     return true;
 }
 
 int Window::width() const {
-    if (!window_)
+    SDL_Window* window = window_;
+    if (!window)
         return headlessWidth_;
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window, &w, &h);
     return w;
 }
 
 int Window::height() const {
-    if (!window_)
+    SDL_Window* window = window_;
+    if (!window)
         return headlessHeight_;
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window, &w, &h);
     return h;
 }
 
 int Window::refreshRate() const {
     constexpr int kUnknownRefresh = 60;
     SDL_DisplayMode mode{};
-    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0)
+    SDL_Window* window = window_;
+    if (!window || SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0)
         return kUnknownRefresh;
     return mode.refresh_rate;
 }
@@ -105,13 +121,13 @@ void Window::Render() {
 }
 
 void Window::Minimize() {
-    if (window_)
-        SDL_MinimizeWindow(window_);
+    if (SDL_Window* window = window_)
+        SDL_MinimizeWindow(window);
 }
 
 void Window::Present() {
-    if (window_)
-        SDL_GL_SwapWindow(window_);
+    if (SDL_Window* window = window_)
+        SDL_GL_SwapWindow(window);
 }
 
 bool DisplayAvailable() {

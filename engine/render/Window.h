@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,7 +31,15 @@ public:
 
     /// Opens the window; false (with a logged error) when no display or GL context is had.
     bool Open(const WindowConfig& config);
-    bool isOpen() const { return window_ != nullptr; }
+    /// Whether the window and its GL context are open.
+    bool isOpen() const { return window_.load() != nullptr; }
+    /// Says that Open is about to run while another thread prepares the game: until Open
+    /// returns, the game counts as windowed and the size is the one asked for. Call it on the
+    /// opening thread before the other starts; that thread may then only read the window.
+    void ExpectOpen(const WindowConfig& config);
+    /// Whether the game runs in a window: open, or about to be (ExpectOpen). What is chosen
+    /// once for the whole run (the sound output, how downloads are waited for) asks this.
+    bool windowed() const { return isOpen() || opening_.load(); }
     /// Size of the drawable area in pixels; without an open window, the headless screen's.
     int width() const;
     int height() const;
@@ -61,8 +70,12 @@ public:
     void Render() override;
 
 private:
+    bool OpenNow(const WindowConfig& config);
+
     Engine& engine_;
-    SDL_Window* window_ = nullptr;
+    // Set once the context is made; atomic for the preparing thread's reads during Open.
+    std::atomic<SDL_Window*> window_ = nullptr;
+    std::atomic<bool> opening_ = false;
     void* context_ = nullptr;
     std::vector<EventListener> listeners_;
     bool closeRequested_ = false;

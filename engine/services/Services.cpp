@@ -106,6 +106,17 @@ void Services::Configure(const ServicesConfig& config) {
     share_ = std::make_unique<LocalShare>(paths_.dataFolder());
 }
 
+void Services::UseHeadless() {
+    EnsureConfigured();
+    if (config_.headless)
+        return;
+    config_.headless = true;
+    if (!config_.clockStart)
+        clock_.FollowEngine(engine_.time(), Clock::SystemNow());
+    localAds_->presenter = nullptr;
+    urls_ = std::make_unique<LocalUrlOpener>(config_.allowedUrls, false);
+}
+
 std::string Services::ContentUrl(std::string_view fileName) const {
     if (contentHost_.empty())
         return {};

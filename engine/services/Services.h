@@ -69,6 +69,11 @@ public:
 
     /// Makes every service from the settings, replacing earlier ones.
     void Configure(const ServicesConfig& config);
+    /// Turns services configured for a window into headless ones, for a window that did not
+    /// open after all: the clock follows the engine from the system's now (unless a start
+    /// instant was set), videos play their script and no address is launched. The stores
+    /// and every other service stay as they are.
+    void UseHeadless();
     bool configured() const { return configured_; }
     const ServicesConfig& config() const { return config_; }
 

@@ -111,6 +111,8 @@ TEST_F(ProgramTest, ArgumentsAreAnsweredWithAnExitStatusAndAReason) {
         {{"--frames", "2", "--data-dir", data, "--screenshot", root + "/shot.png"},
          1,
          "zandrix: could not write the screenshot " + root + "/shot.png"},
+        // The game was prepared for the window meanwhile; it plays on headless all the same.
+        {{"--frames", "2", "--data-dir", data}, 0, "zandrix: ran 2 frames headless"},
         {{"--fast"}, 2, "unknown argument --fast"},
         {{"--help"}, 0, "usage: zandrix"},
         {{"--headless", "--frames", "2", "--seed", "4294967295", "--data-dir", data},

@@ -9,6 +9,7 @@
 #include "engine/platform/MemoryPreferencesStore.h"
 #include "engine/platform/SqlitePreferencesStore.h"
 #include "engine/services/LocalNotifications.h"
+#include "engine/services/LocalVideoAds.h"
 #include "engine/services/MemoryAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/services/ShareService.h"
@@ -117,6 +118,24 @@ TEST_F(ServicesTest, TheHeadlessClockFollowsTheEngineFromItsStartInstant) {
     c.headless = false;
     services.Configure(c);
     EXPECT_EQ(services.clock().mode(), zx::ClockMode::System);
+}
+
+// The window did not open after the services were made for one: the same store goes on.
+TEST_F(ServicesTest, ServicesMadeForAWindowTurnHeadlessOverTheSameStore) {
+    zx::ServicesConfig c = Config();
+    c.headless = false;
+    services.Configure(c);
+    zx::PreferencesStore& store = services.preferences();
+    store.SetInt("coins", 250);
+    ASSERT_TRUE(services.localVideoAds()->presenter);
+    EXPECT_EQ(services.clock().mode(), zx::ClockMode::System);
+
+    services.UseHeadless();
+    EXPECT_TRUE(services.headless());
+    EXPECT_EQ(services.clock().mode(), zx::ClockMode::Engine);
+    EXPECT_FALSE(services.localVideoAds()->presenter);  // videos play their script
+    EXPECT_EQ(&services.preferences(), &store);
+    EXPECT_EQ(store.GetInt("coins"), 250);
 }
 
 TEST_F(ServicesTest, TheDeviceIdIsMadeOnceKeptInTheStoreAndNeverLogged) {

@@ -1,0 +1,53 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "e2e/ProgramStart.h"
+#include "engine/platform/SqlitePreferencesStore.h"
+#include "engine/render/Window.h"
+#include "support/Pixels.h"
+
+namespace {
+
+// The program in a window: the game is prepared on a second thread while
+// the window opens, and what it prepared is the window's game, drawn and heard.
+TEST(ProgramWindowStart, AWindowedStartDrawsTheGameAndSendsItsSoundToADevice) {
+    if (!zx::DisplayAvailable())
+        GTEST_SKIP() << "no display";
+    e2etest::DataFolder data("window-start");
+    // Past the tutorial, so that the first scene is the home with its music.
+    zx::SqlitePreferencesStore(data.path() + "/preferences.db").SetInt("isTutorialFinished", 1);
+    const std::string shot = data.path() + "/shot.png";
+    const std::string out = e2etest::RunProgram("--frames 120 --seed 7 --data-dir '" + data.path() +
+                                                "' --screenshot '" + shot + "'");
+    EXPECT_NE(out.find("zandrix: first frame shown"), std::string::npos) << out;
+    EXPECT_EQ(out.find("running headless"), std::string::npos) << out;
+    EXPECT_TRUE(out.find("Sound plays on") != std::string::npos ||
+                out.find("No audio device could be opened") != std::string::npos)
+        << out;
+
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    zx::Image frame(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(
+            &frame.pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->w)],
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+            static_cast<size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    // The window's size, and a picture rather than a cleared screen.
+    EXPECT_EQ(frame.width, 540);
+    EXPECT_EQ(frame.height, 960);
+    const auto samples = zxtest::Samples(frame, 0.0f, 1.0f, 0.0f, 1.0f);
+    EXPECT_GT(zxtest::LumaPercentile(samples, 0.98f).luma() -
+                  zxtest::LumaPercentile(samples, 0.02f).luma(),
+              60);
+}
+
+}  // namespace
