@@ -33,8 +33,8 @@ void TellFirstFrame(bool headless) {
 }
 
 // What a start does that needs no window: the services, the game's registration and its first
-// scene, whose interface is built once so that its glyphs exist before the first frame. Returns
-// the exit status of a test screen that does not exist, else 0.
+// scene, whose interface a windowed start builds once so that its glyphs exist before the first
+// frame. Returns the exit status of a test screen that does not exist, else 0.
 int PrepareGame(zx::Engine& engine, const Zandrix::LaunchOptions& options, bool headless,
                 [[maybe_unused]] const std::string& testScene) {
     zx::ServicesConfig services;
@@ -61,7 +61,9 @@ int PrepareGame(zx::Engine& engine, const Zandrix::LaunchOptions& options, bool 
 #else
     engine.LoadScene(Zandrix::kBootSceneIndex);
 #endif
-    engine.GetSystem<zx::Renderer>().Prepare();
+    // Headless runs draw nothing, so their interface needs no glyphs.
+    if (!headless)
+        engine.GetSystem<zx::Renderer>().Prepare();
     return 0;
 }
 
