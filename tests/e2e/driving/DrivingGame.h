@@ -19,12 +19,9 @@
 #include "road/PlayableVehicleLibrary.h"
 #include "road/VehicleFactory.h"
 #include "road/player/VehicleController.h"
-#include "scenes/AudioTemplates.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/GameSetup.h"
-#include "scenes/InterfaceTemplates.h"
 #include "scenes/ManagerTemplates.h"
-#include "scenes/VehicleCatalogue.h"
 #include "traffic/AutonomousVehicle.h"
 #include "traffic/CarSpawner.h"
 #include "traffic/HeatLevelManager.h"
@@ -33,22 +30,19 @@
 
 namespace drivingtest {
 
-/// The game registered headless as the program registers it, with the driving scene, its sound
-/// rig and interface templates, a store in which the tutorial is finished, and the game manager
-/// made from its template, not yet started, that will not ask for the remote tuning.
+/// The game registered headless as the program registers it (the driving scene, its sound rig
+/// and interface templates among it), a store in which the tutorial is finished, and the game
+/// manager made from its template, not yet started, that will not ask for the remote tuning.
+/// Returns the vehicle catalogue the game manager, the vehicle factory and the scene share.
 inline std::shared_ptr<Zandrix::PlayableVehicleLibrary> RegisterDrivingGame(zx::Engine& engine) {
     Zandrix::LaunchOptions options;
     options.headless = true;
     Zandrix::RegisterGame(engine, options);
-    auto catalogue = Zandrix::MakeVehicleCatalogue();
-    Zandrix::RegisterManagerTemplates(engine, catalogue);
-    Zandrix::RegisterAudioTemplates(engine);
-    Zandrix::RegisterInterfaceTemplates(engine);
-    Zandrix::RegisterDrivingScene(engine, catalogue);
     Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, true);
     zx::GameObject* manager = engine.Instantiate(Zandrix::ManagerTemplateNames::GameManager);
-    manager->GetComponent<Zandrix::GameManager>()->BypassRemote = true;
-    return catalogue;
+    auto& game = *manager->GetComponent<Zandrix::GameManager>();
+    game.BypassRemote = true;
+    return game.VehicleLibrary;
 }
 
 /// The game registered as above, the game manager started with the built-in tuning file, the
