@@ -29,12 +29,9 @@
 #include "road/pickups/bombs.h"
 #include "road/pickups/coins.h"
 #include "road/player/VehicleController.h"
-#include "scenes/AudioTemplates.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/GameSetup.h"
-#include "scenes/InterfaceTemplates.h"
 #include "scenes/ManagerTemplates.h"
-#include "scenes/VehicleCatalogue.h"
 #include "traffic/AutonomousVehicle.h"
 #include "traffic/CarSpawner.h"
 
@@ -51,7 +48,7 @@ constexpr float kHeavySpawnDelay = 4.0f;
 
 /// CPU seconds of the calling thread: the frame's own work, without the waits of a busy machine
 /// and without the software rasteriser's worker threads.
-double ThreadSeconds() {
+inline double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
@@ -64,18 +61,28 @@ struct SwapStopwatch : zx::EngineSystem {
     double beforeSwap = 0.0;
 };
 
-/// The game registered (headless or not) as the program registers it, the tutorial finished
-/// or not, the game manager without the remote tuning, and "main" loaded and run for three frames.
-inline void LoadDrivingScene(zx::Engine& engine, bool headless, bool tutorialFinished) {
+/// The game registered (headless or not) as the program registers it, which brings the driving
+/// scene and its templates, the tutorial finished or not, and the game manager without the
+/// remote tuning; nothing loaded yet.
+inline void RegisterDrivingGame(zx::Engine& engine, bool headless, bool tutorialFinished) {
     Zandrix::LaunchOptions options;
     options.headless = headless;
-    // Registers the driving scene and its templates too, as the program does.
     Zandrix::RegisterGame(engine, options);
     Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, tutorialFinished);
     zx::GameObject* manager = engine.Instantiate(Zandrix::ManagerTemplateNames::GameManager);
     manager->GetComponent<Zandrix::GameManager>()->BypassRemote = true;
+}
+
+/// "main" loaded and run for three frames (the player's car built).
+inline void LoadMain(zx::Engine& engine) {
     engine.LoadScene(Zandrix::kDrivingSceneName);
     engine.RunFrames(3, kFrame);
+}
+
+/// The game registered as above and "main" loaded.
+inline void LoadDrivingScene(zx::Engine& engine, bool headless, bool tutorialFinished) {
+    RegisterDrivingGame(engine, headless, tutorialFinished);
+    LoadMain(engine);
 }
 
 /// The driving scene on the engine, running; drawn in a window when windowed. Without traffic,

@@ -11,53 +11,28 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 #include "art/Assets.h"
 #include "art/Sounds.h"
 #include "art/Sprites.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "bench/DrivingBench.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
-#include "frame/GameManager.h"
-#include "frame/Preferences.h"
-#include "road/player/VehicleController.h"
-#include "scenes/DrivingScene.h"
-#include "scenes/GameSetup.h"
-#include "scenes/ManagerTemplates.h"
-#include "traffic/CarSpawner.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-// CPU seconds of the calling thread: a frame's own work, without the waits of a busy machine.
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using drivingbench::kFrame;
+using drivingbench::LoadMain;
+using drivingbench::ThreadSeconds;
 
 // The game registered with its managers; "main" not loaded yet.
 std::unique_ptr<zx::Engine> RegisteredGame() {
     auto engine = std::make_unique<zx::Engine>();
-    Zandrix::LaunchOptions options;
-    options.headless = true;
-    Zandrix::RegisterGame(*engine, options);
-    Zandrix::Preferences::SetBool(Zandrix::Preferences::Keys::IsTutorialFinished, true);
-    zx::GameObject* manager = engine->Instantiate(Zandrix::ManagerTemplateNames::GameManager);
-    manager->GetComponent<Zandrix::GameManager>()->BypassRemote = true;
+    drivingbench::RegisterDrivingGame(*engine, true, true);
     engine->Instantiate(Zandrix::ManagerTemplateNames::PropSpawner);
     return engine;
-}
-
-void LoadMain(zx::Engine& engine) {
-    engine.LoadScene(Zandrix::kDrivingSceneName);
-    engine.RunFrames(3, kFrame);
 }
 
 void BM_DrivingSceneFirstLoad(benchmark::State& state) {

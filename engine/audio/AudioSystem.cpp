@@ -65,13 +65,13 @@ RecordingAudioBackend* AudioSystem::recording() {
     return recorder_;
 }
 
-bool AudioSystem::WindowOpen() const {
+bool AudioSystem::Windowed() const {
     const Window* w = engine_.FindSystem<Window>();
     return w && w->windowed();
 }
 
 void AudioSystem::ChooseBackend() {
-    const bool tryDevice = !wantRecording_ && (wantDevice_ || WindowOpen());
+    const bool tryDevice = !wantRecording_ && (wantDevice_ || Windowed());
     if (tryDevice) {
         if (auto device = OpenAlBackend::Open(deviceName_)) {
             Log::Info("Sound plays on " + device->deviceName());
@@ -152,7 +152,7 @@ void AudioSystem::SetMasterVolume(float volume) {
 void AudioSystem::Vibrate(float seconds) {
     ++vibrationCount_;
     lastVibration_ = seconds;
-    if (!hapticTried_ && WindowOpen()) {
+    if (!hapticTried_ && Windowed()) {
         hapticTried_ = true;
         if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
             SDL_Haptic* h = SDL_NumHaptics() > 0 ? SDL_HapticOpen(0) : nullptr;

@@ -121,7 +121,7 @@ private:
     void SetSourcePaused(const AudioSource& source, bool paused);
     void SyncHeld(Voice& v);
     void RemoveEnded();
-    bool WindowOpen() const;
+    bool Windowed() const;
 
     Engine& engine_;
     AudioBackendKind kind_ = AudioBackendKind::Undecided;

@@ -74,7 +74,7 @@ bool CurlReady() {
 // The longest sleep between two moves of a completing transfer, in milliseconds.
 constexpr int kCompleteSliceMs = 50;
 
-bool WindowOpen() {
+bool Windowed() {
     if (!Engine::HasCurrent())
         return false;
     const Window* window = Engine::Current().FindSystem<Window>();
@@ -261,7 +261,7 @@ const std::string& WebRequest::url() const {
 Routine WaitForRequest(WebRequest& request) {
     // Headless frames are fixed and run as fast as the machine can: polled once a frame, the
     // request would be outrun by them.
-    if (!WindowOpen())
+    if (!Windowed())
         request.Complete();
     while (!request.Poll())
         co_await NextFrame{};

@@ -61,12 +61,7 @@ void Services::Configure(const ServicesConfig& config) {
         contentHost_.pop_back();
     paths_ = AppPaths::Resolve(config.dataDir, config.builtInDir);
 
-    if (config.clockStart)
-        clock_.FollowEngine(engine_.time(), *config.clockStart);
-    else if (config.headless)
-        clock_.FollowEngine(engine_.time(), Clock::SystemNow());
-    else
-        clock_.FollowSystem();
+    ChooseClock();
 
     // Close the old files before opening new ones (they may be the same).
     preferences_.reset();
@@ -93,16 +88,9 @@ void Services::Configure(const ServicesConfig& config) {
     notifications_ = std::make_unique<LocalNotifications>(
         config.inMemory ? std::string() : paths_.DataPath("notifications.json"), clock_);
     auto ads = std::make_unique<LocalVideoAds>([this] { return engine_.time().unscaledTime; });
-    // In a window the videos are the overlay; headless they play their script.
-    if (!config.headless) {
-        LocalVideoAds* local = ads.get();
-        ads->presenter = [this, local](const std::string&) {
-            VideoAdOverlay::Show(engine_, *local);
-        };
-    }
     localAds_ = ads.get();
     videoAds_ = std::move(ads);
-    urls_ = std::make_unique<LocalUrlOpener>(config.allowedUrls, !config.headless);
+    ChooseShows();
     share_ = std::make_unique<LocalShare>(paths_.dataFolder());
 }
 
@@ -112,9 +100,29 @@ void Services::UseHeadless() {
         return;
     config_.headless = true;
     if (!config_.clockStart)
+        ChooseClock();
+    ChooseShows();
+}
+
+void Services::ChooseClock() {
+    if (config_.clockStart)
+        clock_.FollowEngine(engine_.time(), *config_.clockStart);
+    else if (config_.headless)
         clock_.FollowEngine(engine_.time(), Clock::SystemNow());
+    else
+        clock_.FollowSystem();
+}
+
+void Services::ChooseShows() {
+    // In a window the videos are the overlay; headless they play their script.
     localAds_->presenter = nullptr;
-    urls_ = std::make_unique<LocalUrlOpener>(config_.allowedUrls, false);
+    if (!config_.headless) {
+        LocalVideoAds* local = localAds_;
+        localAds_->presenter = [this, local](const std::string&) {
+            VideoAdOverlay::Show(engine_, *local);
+        };
+    }
+    urls_ = std::make_unique<LocalUrlOpener>(config_.allowedUrls, !config_.headless);
 }
 
 std::string Services::ContentUrl(std::string_view fileName) const {

@@ -125,6 +125,10 @@ public:
 
 private:
     void EnsureConfigured();
+    // What a window changes: the clock (the system's, or the engine's headless), and how videos
+    // and addresses show (the overlay and the browser, or the video's script and nothing).
+    void ChooseClock();
+    void ChooseShows();
 
     Engine& engine_;
     ServicesConfig config_;

@@ -1,19 +1,17 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "e2e/ProgramStart.h"
 #include "engine/platform/SqlitePreferencesStore.h"
 #include "engine/render/Window.h"
 #include "support/Pixels.h"
+#include "support/PngFile.h"
 
 namespace {
 
-// The program in a window: the game is prepared on a second thread while
-// the window opens, and what it prepared is the window's game, drawn and heard.
+// The program in a window: the game is prepared on a second thread while the window opens, and what
+// it prepared is the window's game, drawn and heard.
 TEST(ProgramWindowStart, AWindowedStartDrawsTheGameAndSendsItsSoundToADevice) {
     if (!zx::DisplayAvailable())
         GTEST_SKIP() << "no display";
@@ -29,18 +27,8 @@ TEST(ProgramWindowStart, AWindowedStartDrawsTheGameAndSendsItsSoundToADevice) {
                 out.find("No audio device could be opened") != std::string::npos)
         << out;
 
-    SDL_Surface* loaded = IMG_Load(shot.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(rgba, nullptr);
-    zx::Image frame(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(
-            &frame.pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->w)],
-            static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-            static_cast<size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
+    const zx::Image frame = zxtest::ReadPng(shot);
+    ASSERT_GT(frame.width, 0) << "the screenshot is readable";
     // The window's size, and a picture rather than a cleared screen.
     EXPECT_EQ(frame.width, 540);
     EXPECT_EQ(frame.height, 960);

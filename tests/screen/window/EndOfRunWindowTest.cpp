@@ -1,7 +1,6 @@
 // The continue offer and the end-of-run panel in a window: the countdown's ring drains, the
 // revealed panel darkens the road and shows its round buttons in their colours; the brag
 // strip's screenshot is the panel as drawn. Writes screenshots beside the test program.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +19,7 @@
 #include "screen/LegacyBustedPanel.h"
 #include "screen/UICountdown.h"
 #include "support/Pixels.h"
+#include "support/PngFile.h"
 #include "support/UiPanel.h"
 
 namespace {
@@ -125,21 +125,15 @@ TEST_F(EndOfRunWindowTest, TheBragStripsScreenshotIsThePanelAsDrawn) {
     panel.ShareHighscoreStripButton->onClick.Invoke();
     Frames(1, 0.0f);
     ASSERT_FALSE(picture.empty()) << "a picture was taken";
-    SDL_Surface* loaded = IMG_Load(picture.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    ASSERT_NE(png, nullptr);
-    EXPECT_EQ(png->w, end.width);
-    EXPECT_EQ(png->h, end.height);
-    // The picture's rows run from the top.
-    const auto* row = static_cast<const uint8_t*>(png->pixels) +
-                      static_cast<ptrdiff_t>(png->h - 1 - py) * png->pitch;
+    const zx::Image png = zxtest::ReadPng(picture);
+    ASSERT_GT(png.width, 0) << "the picture is readable";
+    EXPECT_EQ(png.width, end.width);
+    EXPECT_EQ(png.height, end.height);
+    const zxtest::Rgb shared = zxtest::RgbOf(png.At(px, py));
     const zxtest::Rgb fill = Fill(end, play);
-    EXPECT_NEAR(row[px * 4 + 0], fill.r, 2);
-    EXPECT_NEAR(row[px * 4 + 1], fill.g, 2) << "the play button's green";
-    EXPECT_NEAR(row[px * 4 + 2], fill.b, 2);
-    SDL_FreeSurface(png);
-    SDL_FreeSurface(loaded);
+    EXPECT_NEAR(shared.r, fill.r, 2);
+    EXPECT_NEAR(shared.g, fill.g, 2) << "the play button's green";
+    EXPECT_NEAR(shared.b, fill.b, 2);
     Zandrix::GameManager::Mode() = mode;
 }
 

@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +7,8 @@
 #include "engine/render/Window.h"
 #include "engine/ui/UiEventSystem.h"
 #include "support/EngineTest.h"
+#include "support/Pixels.h"
+#include "support/PngFile.h"
 
 namespace {
 
@@ -126,19 +127,14 @@ TEST_F(WindowSceneTest, AClickOnTheButtonCallsItAndOneBesideDoesNot) {
 TEST_F(WindowSceneTest, TheScreenshotIsTheFrame) {
     const auto path = std::filesystem::temp_directory_path() / "zx_window_scene.png";
     ASSERT_TRUE(engine->GetSystem<zx::Renderer>().SaveScreenshot(path.string()));
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    EXPECT_EQ(png->w, frame.width);
-    EXPECT_EQ(png->h, frame.height);
+    const zx::Image png = zxtest::ReadPng(path.string());
+    ASSERT_GT(png.width, 0);
+    EXPECT_EQ(png.width, frame.width);
+    EXPECT_EQ(png.height, frame.height);
     const zx::Vec3 s = scene.camera->WorldToScreenPoint({-2, 3, 0});
     const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
-    const auto* row = static_cast<const uint8_t*>(png->pixels) +
-                      static_cast<ptrdiff_t>(png->h - 1 - y) * png->pitch;
-    EXPECT_EQ(row[x * 4], At(x, y).r);
-    EXPECT_EQ(row[x * 4 + 1], At(x, y).g);
-    SDL_FreeSurface(png);
-    SDL_FreeSurface(loaded);
+    EXPECT_EQ(zxtest::RgbOf(png.At(x, y)).r, At(x, y).r);
+    EXPECT_EQ(zxtest::RgbOf(png.At(x, y)).g, At(x, y).g);
     std::filesystem::remove(path);
 }
 
